@@ -1,0 +1,21 @@
+# orv_add_test(<target> SOURCES <files...> LIBS <targets...> [GUI])
+# One GoogleTest executable per source folder; every test case becomes its own CTest entry.
+# GUI tests run on the offscreen platform so they need no display.
+function(orv_add_test target)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        return()
+    endif()
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    set(env "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    if(ARG_GUI)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=/tmp/orv-runtime")
+    endif()
+    gtest_discover_tests(${target}
+        DISCOVERY_TIMEOUT 60
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()

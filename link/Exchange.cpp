@@ -1,0 +1,91 @@
+#include "Exchange.h"
+
+#include "LinkTime.h"
+
+namespace {
+
+constexpr int kMaxAttempts = 5;
+const std::string kLoneCr = "\r";
+
+// Waits for the echo of one character; other bytes that arrive meanwhile (late answers of an
+// earlier exchange, line noise) are dropped.
+bool awaitCharEcho(IPort& port, char expected) {
+    const auto deadline = LinkClock::now() + kEchoWait;
+    std::string got;
+    do {
+        if (port.Read(got, 1) && got[0] == expected) {
+            return true;
+        }
+    } while (LinkClock::now() < deadline);
+    return false;
+}
+
+// Collects the echo of a whole line; good when echo plus acknowledgement equal the command.
+bool awaitLineEcho(IPort& port, const std::string& text) {
+    const auto deadline = LinkClock::now() + kEchoWait;
+    const int chunk = static_cast<int>(text.size()) + 5;
+    std::string collected;
+    std::string piece;
+    do {
+        if (port.Read(piece, chunk)) {
+            collected += piece;
+            if (collected == text) {
+                return true;
+            }
+        }
+    } while (LinkClock::now() < deadline);
+    return false;
+}
+
+} // namespace
+
+bool SendCommand(IPort& port, const std::string& text, EchoMode mode) {
+    const auto length = static_cast<long>(text.size());
+    for (int attempt = 1; attempt <= kMaxAttempts;) {
+        long stoppedAt = -1;
+        for (long i = 0; i < length; ++i) {
+            const char c = text[static_cast<std::size_t>(i)];
+            port.Write(std::string(1, c));
+            if (c == '\r') {
+                if (mode == EchoMode::WholeLine && !awaitLineEcho(port, text)) {
+                    port.Write(kLoneCr);
+                    ++attempt;
+                }
+                return true; // the pass reached the CR
+            }
+            if (mode == EchoMode::PerCharacter && !awaitCharEcho(port, c)) {
+                port.Write(kLoneCr);
+                ++attempt;
+                stoppedAt = i;
+                break;
+            }
+        }
+        if (stoppedAt < 0) {
+            return true; // no CR in the text and every echo came (or none was awaited)
+        }
+        // A pass that got as far as the next-to-last character counts as sent: a missing echo of
+        // the last character before the CR, or of a lone ESC, does not fail the command. The
+        // machines in the field have always been driven this way, so the traffic stays as is.
+        if (stoppedAt + 2 >= length) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::string& collected) {
+    pauseUnits(kReplyPauseUnits);
+    collected.clear();
+    const auto deadline = LinkClock::now() + linkUnits(timeoutUnits);
+    std::string piece;
+    do {
+        if (port.Read(piece, static_cast<int>(IPort::kBufferSize))) {
+            collected += piece;
+        }
+        if (!collected.empty() && collected.back() == '\r' &&
+            (marker.empty() || collected.find(marker) != std::string::npos)) {
+            return true;
+        }
+    } while (LinkClock::now() < deadline);
+    return false;
+}

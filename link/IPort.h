@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The four operations every protocol of the machine link needs from a serial line. The real
+// line is cPort; tests and the simulator put other byte streams behind the same contract.
+class IPort {
+public:
+    // Largest number of bytes moved by one Write or Read.
+    static constexpr std::size_t kBufferSize = 600;
+
+    virtual ~IPort() = default;
+
+    virtual bool Open() = 0;
+    virtual void Close() = 0;
+    // Sends at most the first kBufferSize bytes in one write; true only if all of them went out.
+    // An empty text writes nothing and succeeds.
+    virtual bool Write(const std::string& text) = 0;
+    // Clears out, reads once what arrived within about maxCount + 1 ms, and is true when at
+    // least one byte came. Never spins: it waits in the operating system.
+    virtual bool Read(std::string& out, int maxCount) = 0;
+};

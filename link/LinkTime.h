@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+
+// The controller's protocol counts its time-outs in hundred-millionths of a day: one link unit
+// is 0.864 ms (500 units = 0.432 s). Every wait runs on the monotonic clock so that a wait
+// spanning midnight, or a change of the wall clock, ends on time.
+using LinkClock = std::chrono::steady_clock;
+
+constexpr std::chrono::microseconds kLinkUnit{864};
+// How long SendCommand waits for the echo of one character.
+constexpr std::chrono::microseconds kEchoWait{1'728'000};
+// The pause after every command whose answer is read.
+constexpr long kReplyPauseUnits = 10;
+
+constexpr LinkClock::duration linkUnits(long units) {
+    return std::chrono::duration_cast<LinkClock::duration>(kLinkUnit * units);
+}
+
+// Sleeps (never spins) for the given number of link units.
+void pauseUnits(long units);
