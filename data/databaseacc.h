@@ -1,0 +1,70 @@
+#pragma once
+
+#include "DataRecords.h"
+#include "DatabaseAlias.h"
+#include "TableDefinitions.h"
+
+#include <QString>
+#include <QVector>
+#include <optional>
+
+// The data module: one connection to the archive behind the alias `orvessa`, shared in code by
+// Orv and Orvb, each creating its own instance. Every operation is one transaction and binds
+// every value it sends; it returns false (or nothing) on failure and leaves the reason in
+// lastError(), worded for the operator.
+class TDataModule1 {
+public:
+    enum class Access { ReadWrite, ReadOnly };
+
+    TDataModule1();
+    ~TDataModule1();
+    TDataModule1(const TDataModule1&) = delete;
+    TDataModule1& operator=(const TDataModule1&) = delete;
+
+    // Opens the database the alias leads to and creates the tables when they are missing. On
+    // failure lastError() names the database and the reason; the module stays closed.
+    bool open(const DatabaseAlias& alias, Access access = Access::ReadWrite);
+    // Opens through the user's alias file (or the default database file).
+    bool openUserDatabase(Access access = Access::ReadWrite);
+    void close();
+    bool isOpen() const;
+    QString lastError() const;
+    DatabaseEngine engine() const;
+    int schemaVersion() const;
+
+    // The pattern every caller follows: ask, look up by key, list in index order, store,
+    // delete, restrict to one key. Keys are given as text, as typed or shown.
+    bool tableExists(TableId table);
+    std::optional<Row> findRow(TableId table, const QString& key);
+    QVector<Row> listRows(TableId table);
+    QVector<Row> rowsInRange(TableId table, const QString& fromKey, const QString& toKey);
+    // Updates the row with this key, or inserts one when there is none. Required columns must
+    // not be empty; nothing is stored when any value is refused.
+    bool storeRow(TableId table, const QString& key, const Row& values);
+    bool deleteRow(TableId table, const QString& key);
+    bool deleteAllRows(TableId table);
+
+    // Delivery notes.
+    bool storeNote(const StoredNote& note);
+    std::optional<NoteView> findNote(int num);
+    // Copies note num into the record; false, and the record untouched, when there is none.
+    bool lookupNote(int num, NoteRecord& record);
+    QVector<NoteHeading> listNoteHeadings();
+    // Notes dated from..to, both included, in number order.
+    QVector<NoteView> notesBetween(const QDateTime& from, const QDateTime& to);
+
+    int programCount();
+
+    // Table `temporary`.
+    CurrentStateRead loadCurrentState();
+    bool saveCurrentState(const CurrentState& state);
+
+    // Table `totali_temp`: the snapshot replaces the previous one. A missing table is skipped
+    // silently (true).
+    bool writeTotalsSnapshot(const NoteTotals& totals);
+    std::optional<TotalsSnapshot> readTotalsSnapshot();
+
+private:
+    struct Impl;
+    Impl* d;
+};
