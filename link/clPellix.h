@@ -1,0 +1,53 @@
+#pragma once
+
+#include "IPort.h"
+#include "Messenger.h"
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The reject station's controller: one-letter commands answered by "---" and fields, or by "E"
+// and a two-digit error code. Every command gives -1 when it fails; error codes the station
+// reports stay flagged for the error map until the program ends.
+class cPellix {
+public:
+    static constexpr int kErrorCodes = 100;
+    // Link units an answer is awaited, as for the controller's exchanges of the same kind.
+    static constexpr long kAnswerTimeoutUnits = 500;
+
+    cPellix(int portNumber, int baud, Messenger& messenger);
+    cPellix(std::unique_ptr<IPort> port, Messenger& messenger);
+
+    bool Open();
+    void Close();
+
+    // The scale's decimals code 0-3, also kept in Decimals().
+    int StationDecimals();
+    int StationEndOfLot();
+    int StationZero();
+    int StationCycleOn();
+    // The second value is the reject weight in the station's unit (see StationDecimals).
+    int StationWeights(double& first, double& second);
+    // Times in tenths of a second; cycleOn 0 means the station's cycle is off; state 0-9.
+    int StationParameters(double& firstTime, double& secondTime, int& cycleOn, int& state);
+
+    int Decimals() const { return decimals_; }
+    const std::array<bool, kErrorCodes>& ErrorFlags() const { return errorFlags_; }
+
+private:
+    // Sends the letter and returns the fields after "---", or nullopt when the command failed.
+    std::optional<std::string> exchange(char letter);
+    // Reads the fields of a success answer; reports a conversion error when one is no number.
+    std::optional<std::vector<int>> readFields(char letter, const std::string& fields,
+                                               std::initializer_list<std::size_t> widths);
+    void reportConversionError(char letter, const std::string& text);
+
+    std::unique_ptr<IPort> port_;
+    Messenger& messenger_;
+    int decimals_ = 0;
+    std::array<bool, kErrorCodes> errorFlags_{};
+};
