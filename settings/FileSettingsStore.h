@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ISettingsStore.h"
+
+#include <QString>
+
+// The company key kept as one text file in the style of a registry export, so a technician can
+// read and correct it with any editor:
+//
+//   [HKEY_CURRENT_USER\Quarvel\orv]
+//   "numtazze"="100"
+//   "ncopie"=dword:00000001
+//
+// Writes replace the file atomically. A file that does not parse is never overwritten, so a
+// technician's slip costs nothing already stored.
+class FileSettingsStore : public ISettingsStore {
+public:
+    explicit FileSettingsStore(QString path)
+        : path_(std::move(path)) {}
+
+    // "Quarvel/settings.reg" under $XDG_CONFIG_HOME (~/.config when it is not set).
+    static QString defaultPath();
+
+    const QString& path() const { return path_; }
+
+    bool read(SettingsTree& tree, QString& error) const override;
+    bool write(const SettingsTree& tree, QString& error) override;
+
+private:
+    QString path_;
+};
+
+// The store of this process at its default path, created on first use.
+ISettingsStore& defaultSettingsStore();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The port lists of the installation dialog hold "non abilitata" (port 0) and "COM1", "COM2", ...
+
+inline constexpr char kPortDisabledItem[] = "non abilitata";
+
+// The item showing a port number, e.g. "COM3"; 0 gives "non abilitata".
+QString portItemText(int port);
+
+// The port number an item chosen in a list stands for: "non abilitata" gives 0, "COMn" gives n,
+// an empty or too short text leaves the current port; a number above 99 becomes 0.
+int portFromItemText(const QString& itemText, int currentPort);

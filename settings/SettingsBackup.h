@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ISettingsStore.h"
+
+#include <QString>
+
+// The copy of the section "orv" on a removable stick, in the file "orvinst": one line per value,
+// "String(name)=text" or "Integer(name)=number", each ended by CR LF.
+
+inline constexpr char kBackupFileName[] = "orvinst";
+
+struct MenuOutcome {
+    enum class Box { None, Information, Error };
+    Box box = Box::None;
+    QString message;
+    // The store changed, so the settings must be applied again.
+    bool applyNeeded = false;
+};
+
+// chosenFile is the name picked in the save dialog, empty when the dialog was cancelled; the
+// backup always goes to "orvinst" in its folder.
+MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFile);
+
+// chosenFile is the file picked in the open dialog, empty when it was cancelled. The values the
+// file names are written in one save of the store; a bad "Integer(" line stops the reading there
+// and the values before it are saved.
+MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile);
