@@ -1,0 +1,140 @@
+#include "clPellix.h"
+
+#include "Exchange.h"
+#include "FixedFields.h"
+#include "NumberText.h"
+#include "clPort.h"
+
+#include <cctype>
+
+namespace {
+
+const std::string kSuccess = "---";
+const std::string kEsc = "\x1b";
+constexpr char kError = 'E';
+constexpr std::size_t kErrorCodeWidth = 2;
+
+bool isTwoDigits(const std::string& text) {
+    return text.size() == kErrorCodeWidth && std::isdigit(static_cast<unsigned char>(text[0])) &&
+           std::isdigit(static_cast<unsigned char>(text[1]));
+}
+
+} // namespace
+
+cPellix::cPellix(int portNumber, int baud, Messenger& messenger)
+    : cPellix(std::make_unique<cPort>(portNumber, baud), messenger) {}
+
+cPellix::cPellix(std::unique_ptr<IPort> port, Messenger& messenger)
+    : port_(std::move(port))
+    , messenger_(messenger) {}
+
+bool cPellix::Open() {
+    return port_->Open();
+}
+
+void cPellix::Close() {
+    port_->Close();
+}
+
+int cPellix::StationDecimals() {
+    const auto fields = exchange('D');
+    if (!fields) {
+        return -1;
+    }
+    const auto values = readFields('D', *fields, {1});
+    if (!values) {
+        return -1;
+    }
+    decimals_ = (*values)[0];
+    return decimals_;
+}
+
+int cPellix::StationEndOfLot() {
+    return exchange('V') ? 1 : -1;
+}
+
+int cPellix::StationZero() {
+    return exchange('Z') ? 1 : -1;
+}
+
+int cPellix::StationCycleOn() {
+    return exchange('M') ? 1 : -1;
+}
+
+int cPellix::StationWeights(double& first, double& second) {
+    const auto fields = exchange('T');
+    if (!fields) {
+        return -1;
+    }
+    const auto values = readFields('T', *fields, {8, 8});
+    if (!values) {
+        return -1;
+    }
+    first = (*values)[0];
+    second = (*values)[1];
+    return 1;
+}
+
+int cPellix::StationParameters(double& firstTime, double& secondTime, int& cycleOn, int& state) {
+    const auto fields = exchange('P');
+    if (!fields) {
+        return -1;
+    }
+    const auto values = readFields('P', *fields, {3, 3, 1, 1});
+    if (!values) {
+        return -1;
+    }
+    firstTime = (*values)[0];
+    secondTime = (*values)[1];
+    cycleOn = (*values)[2];
+    state = (*values)[3];
+    return 1;
+}
+
+std::optional<std::string> cPellix::exchange(char letter) {
+    if (!SendCommand(*port_, std::string(1, letter) + '\r', EchoMode::NoEcho)) {
+        SendCommand(*port_, kEsc, EchoMode::NoEcho);
+        return std::nullopt;
+    }
+    std::string answer;
+    if (!ReadReply(*port_, kAnswerTimeoutUnits, "", answer)) {
+        return std::nullopt;
+    }
+    if (answer.compare(0, kSuccess.size(), kSuccess) == 0) {
+        return answer.substr(kSuccess.size());
+    }
+    if (answer[0] == kError) {
+        const std::string code = answer.substr(1, kErrorCodeWidth);
+        if (isTwoDigits(code)) {
+            errorFlags_[static_cast<std::size_t>(std::stoi(code))] = true;
+        } else {
+            reportConversionError(letter, code);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<int>> cPellix::readFields(char letter, const std::string& fields,
+                                                    std::initializer_list<std::size_t> widths) {
+    FixedFields cutter(fields);
+    std::vector<int> values;
+    for (const std::size_t width : widths) {
+        const std::string field = cutter.Take(width);
+        const auto value = field.size() == width ? strictInt(field) : std::nullopt;
+        if (!value) {
+            reportConversionError(letter, field);
+            return std::nullopt;
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
+void cPellix::reportConversionError(char letter, const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        shown += c == '\r' ? std::string("<CR>") : std::string(1, c);
+    }
+    messenger_.showError(std::string("Risposta della centralina scarti al comando ") + letter +
+                         ": \"" + shown + "\" non è un numero intero valido");
+}

@@ -1,0 +1,151 @@
+#include "clPort.h"
+
+#include "ComPorts.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kByteGap{1};
+
+bool baudConstant(int baud, speed_t& speed) {
+    struct Rate {
+        int baud;
+        speed_t speed;
+    };
+    static constexpr Rate kRates[] = {
+        {1200, B1200},   {2400, B2400},   {4800, B4800},     {9600, B9600},     {19200, B19200},
+        {38400, B38400}, {57600, B57600}, {115200, B115200}, {230400, B230400},
+    };
+    const auto* rate = std::find_if(std::begin(kRates), std::end(kRates),
+                                    [baud](const Rate& r) { return r.baud == baud; });
+    if (rate == std::end(kRates)) {
+        return false;
+    }
+    speed = rate->speed;
+    return true;
+}
+
+// Raw 8N1: no parity, no flow control either way, no echo, no CR/LF translation; reads return
+// at once with what is there (the waiting is done by poll).
+bool configureLine(int fd, int baud) {
+    speed_t speed;
+    termios tio{};
+    if (!baudConstant(baud, speed) || ::tcgetattr(fd, &tio) != 0) {
+        return false;
+    }
+    ::cfmakeraw(&tio);
+    tio.c_cflag &= ~static_cast<tcflag_t>(CSTOPB | CRTSCTS | PARENB | CSIZE);
+    tio.c_cflag |= CS8 | CLOCAL | CREAD;
+    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    return ::cfsetispeed(&tio, speed) == 0 && ::cfsetospeed(&tio, speed) == 0 &&
+           ::tcsetattr(fd, TCSANOW, &tio) == 0;
+}
+
+// A device without modem-control lines (a pseudo-terminal, some USB adapters) refuses the
+// request; for it there is nothing to raise or lower, so the change counts as done.
+bool changeModemLine(int fd, unsigned long request, int line) {
+    return ::ioctl(fd, request, &line) == 0 || errno == ENOTTY || errno == EINVAL;
+}
+
+bool waitReadable(int fd, std::chrono::milliseconds wait) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, static_cast<int>(wait.count())) > 0 && (p.revents & POLLIN) != 0;
+}
+
+} // namespace
+
+cPort::cPort(int portNumber, int baud)
+    : portNumber_(portNumber)
+    , baud_(baud) {}
+
+cPort::~cPort() {
+    Close();
+}
+
+bool cPort::Open() {
+    if (IsOpen()) {
+        return true;
+    }
+    const auto path = comDevicePath(portNumber_);
+    if (!path) {
+        return false;
+    }
+    const int fd = ::open(path->c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    // TIOCEXCL keeps other users out but not root; the lock keeps out any opener that asks.
+    const bool ready = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0 &&
+                       configureLine(fd, baud_) && changeModemLine(fd, TIOCMBIS, TIOCM_DTR) &&
+                       changeModemLine(fd, TIOCMBIS, TIOCM_RTS);
+    if (!ready) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void cPort::Close() {
+    if (!IsOpen()) {
+        return;
+    }
+    // The handle is closed even when a line cannot be lowered: a port left open would stay
+    // locked against every later Open until the program ends.
+    changeModemLine(fd_, TIOCMBIC, TIOCM_RTS);
+    changeModemLine(fd_, TIOCMBIC, TIOCM_DTR);
+    ::ioctl(fd_, TIOCNXCL);
+    ::close(fd_);
+    fd_ = -1;
+}
+
+bool cPort::Write(const std::string& text) {
+    const std::size_t count = std::min(text.size(), kBufferSize);
+    if (count == 0) {
+        return true;
+    }
+    if (!IsOpen()) {
+        return false;
+    }
+    const ssize_t written = ::write(fd_, text.data(), count);
+    return written == static_cast<ssize_t>(count);
+}
+
+bool cPort::Read(std::string& out, int maxCount) {
+    out.clear();
+    const auto start = Clock::now();
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::clamp(maxCount, 1, static_cast<int>(kBufferSize)));
+    // Like a serial driver with 1 ms interval and per-byte time-outs: wait up to 1 ms for the
+    // first byte, then keep reading while bytes follow within 1 ms, for at most count + 1 ms.
+    const auto deadline = start + kByteGap * (static_cast<int>(wanted) + 1);
+    char buffer[kBufferSize];
+    while (IsOpen() && out.size() < wanted && Clock::now() < deadline &&
+           waitReadable(fd_, kByteGap)) {
+        const ssize_t got = ::read(fd_, buffer, wanted - out.size());
+        if (got <= 0) {
+            break;
+        }
+        out.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (out.empty()) {
+        // A closed or hung-up line answers poll at once; the caller still gets its 1 ms wait
+        // instead of a loop that burns a core.
+        std::this_thread::sleep_until(start + kByteGap);
+        return false;
+    }
+    return true;
+}
