@@ -1,0 +1,121 @@
+#include "LineRunner.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <poll.h>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+constexpr std::size_t kReadChunk = 4096;
+
+timespec toTimespec(Clock::duration wait) {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
+    return timespec{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+}
+
+void report(const char* what) {
+    std::fprintf(stderr, "orvsim: line stopped, %s: %s\n", what, std::strerror(errno));
+}
+
+} // namespace
+
+LineRunner::LineRunner(Device& device, std::mutex& deviceMutex, int fd, int baud)
+    : device_(device)
+    , deviceMutex_(deviceMutex)
+    , fd_(fd)
+    , toDevice_(baud)
+    , fromDevice_(baud) {
+    thread_ = std::thread([this] { run(); });
+}
+
+LineRunner::~LineRunner() {
+    // The thread wakes at least every kAdvanceEvery, so it sees the request at once.
+    stopping_ = true;
+    thread_.join();
+}
+
+void LineRunner::run() {
+    nextAdvance_ = Clock::now();
+    while (!stopping_) {
+        auto now = Clock::now();
+        Clock::time_point wakeAt = nextAdvance_;
+        for (const auto& due : {toDevice_.nextDue(), fromDevice_.nextDue()}) {
+            if (due) {
+                wakeAt = std::min(wakeAt, *due);
+            }
+        }
+        pollfd line{fd_, static_cast<short>(POLLIN | (unwritten_.empty() ? 0 : POLLOUT)), 0};
+        const timespec wait = toTimespec(std::max(wakeAt - now, Clock::duration::zero()));
+        if (ppoll(&line, 1, &wait, nullptr) < 0 && errno != EINTR) {
+            report("poll");
+            return;
+        }
+        if ((line.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+            errno = EIO;
+            report("line closed");
+            return;
+        }
+        now = Clock::now();
+        if ((line.revents & POLLIN) != 0 && !readIncoming(now)) {
+            return;
+        }
+        exchangeWithDevice(now);
+        if (!writeOutgoing()) {
+            return;
+        }
+    }
+}
+
+bool LineRunner::readIncoming(Clock::time_point now) {
+    char buffer[kReadChunk];
+    const ssize_t count = read(fd_, buffer, sizeof buffer);
+    if (count < 0 && errno != EAGAIN && errno != EINTR) {
+        report("read");
+        return false;
+    }
+    if (count > 0) {
+        toDevice_.push(std::string_view(buffer, static_cast<std::size_t>(count)), now);
+    }
+    return true;
+}
+
+void LineRunner::exchangeWithDevice(Clock::time_point now) {
+    const std::string arrived = toDevice_.takeDue(now);
+    std::string emitted;
+    {
+        std::lock_guard lock(deviceMutex_);
+        if (!arrived.empty()) {
+            device_.receive(arrived, now);
+        }
+        if (now >= nextAdvance_) {
+            device_.advance(now);
+            nextAdvance_ = now + kAdvanceEvery;
+        }
+        emitted = device_.takeOutput(now);
+    }
+    fromDevice_.push(emitted, now);
+    unwritten_ += fromDevice_.takeDue(now);
+}
+
+bool LineRunner::writeOutgoing() {
+    if (unwritten_.empty()) {
+        return true;
+    }
+    const ssize_t count = write(fd_, unwritten_.data(), unwritten_.size());
+    if (count < 0) {
+        if (errno == EAGAIN || errno == EINTR) {
+            return true;
+        }
+        report("write");
+        return false;
+    }
+    unwritten_.erase(0, static_cast<std::size_t>(count));
+    return true;
+}
+
+} // namespace sim
