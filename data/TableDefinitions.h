@@ -10,8 +10,8 @@ enum class ColumnType { Integer, Text, FixedText, DateTime };
 struct ColumnDef {
     QString name;
     ColumnType type = ColumnType::Integer;
-    int width = 0;         // characters, for the text types
-    bool required = false; // refuses NULL and the empty text
+    int width = 0;           // characters, for the text types
+    bool required = false;   // refuses NULL and the empty text
     bool cutToWidth = false; // a longer text is cut rather than refused
 };
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 // The data module: one connection to the archive behind the alias `orvessa`, shared in code by
@@ -66,5 +67,5 @@ public:
 
 private:
     struct Impl;
-    Impl* d;
+    std::unique_ptr<Impl> d;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "DatabaseAlias.h"
+#include "TableDefinitions.h"
+
+#include <QString>
+#include <QVariant>
+
+// Turns a caller's value into what the column holds on the engine, or says, naming the table
+// and column, why it cannot be stored.
+struct ColumnValue {
+    QVariant bound; // null for an empty value
+    QString error;
+};
+
+ColumnValue toColumnValue(const TableDef& table, const ColumnDef& column, const QVariant& value,
+                          DatabaseEngine engine);
+// Empty where a value is required: the refusal, naming the table and column.
+QString requiredError(const TableDef& table, const ColumnDef& column);
+
+// A value read back from the column, in the caller's terms: integers as int, texts without the
+// padding of fixed columns, date-times as local QDateTime; a missing value stays null.
+QVariant fromColumnValue(const ColumnDef& column, const QVariant& raw);
