@@ -1,0 +1,316 @@
+#include "ControlChannel.h"
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+namespace sim {
+
+namespace {
+
+using Action = ControlCommand::Action;
+
+const char* const kHelp =
+    "power on|off            switch the controller on or off\n"
+    "endlot                  end the lot now\n"
+    "scan CODE               the scanner reads CODE\n"
+    "board 0-3 [VERSION]     controller generation and version text\n"
+    "rate TENTHS             cups per second in tenths (123 = 12.3)\n"
+    "fault noecho|lose|garbage|late|partial\n"
+    "                        misbehave on the controller line\n"
+    "fault clear             end the faults\n"
+    "reject error CODE [always]\n"
+    "                        the next (or every) reject-station answer is E + CODE\n"
+    "reject error clear      the reject station answers normally again\n"
+    "reject cycle on|off     switch the reject station's cycle\n"
+    "reject decimals 0-3     weights in 1000, 100, 10 or 1 gram units\n"
+    "reject growth on|off|auto\n"
+    "                        rejected fruit arrives always, never, or while the machine works\n"
+    "status                  show the devices' state\n"
+    "help                    this text\n"
+    "quit                    stop the simulator\n";
+
+struct Fault {
+    const char* name;
+    ControllerFault fault;
+};
+const Fault kFaults[] = {
+    {"noecho", ControllerFault::NoEcho},         {"lose", ControllerFault::LoseCharacter},
+    {"garbage", ControllerFault::Garbage},       {"late", ControllerFault::LateAnswer},
+    {"partial", ControllerFault::PartialAnswer},
+};
+
+const char* const kBoardVersions[] = {"KL2 SIM 1.00", "KL2mod SIM 1.00", "KL3 SIM 1.00",
+                                      "KL3-1 SIM 1.00"};
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Splits off the first word; rest keeps what follows, trimmed.
+std::string_view firstWord(std::string_view text, std::string_view& rest) {
+    text = trimmed(text);
+    std::size_t end = 0;
+    while (end < text.size() && !isBlank(text[end])) {
+        ++end;
+    }
+    rest = trimmed(text.substr(end));
+    return text.substr(0, end);
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> result;
+    for (std::string_view word = firstWord(text, text); !word.empty();
+         word = firstWord(text, text)) {
+        result.push_back(word);
+    }
+    return result;
+}
+
+std::optional<int> numberIn(std::string_view text, int lowest, int highest) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest ||
+        value > highest) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<bool> onOff(std::string_view text) {
+    if (text == "on") {
+        return true;
+    }
+    if (text == "off") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+ParsedCommand command(Action action, int number = 0, bool flag = false, std::string text = {}) {
+    ControlCommand c;
+    c.action = action;
+    c.number = number;
+    c.flag = flag;
+    c.text = std::move(text);
+    return {c, {}};
+}
+
+ParsedCommand problem(std::string message) {
+    return {std::nullopt, std::move(message)};
+}
+
+ParsedCommand parseFault(const std::vector<std::string_view>& w) {
+    if (w.size() == 2 && w[1] == "clear") {
+        return command(Action::ClearFaults);
+    }
+    for (const Fault& f : kFaults) {
+        if (w.size() == 2 && w[1] == f.name) {
+            ParsedCommand parsed = command(Action::Fault);
+            parsed.command->fault = f.fault;
+            return parsed;
+        }
+    }
+    return problem("usage: fault noecho|lose|garbage|late|partial|clear");
+}
+
+ParsedCommand parseReject(const std::vector<std::string_view>& w) {
+    const std::string_view what = w.size() > 1 ? w[1] : std::string_view();
+    if (what == "error" && w.size() == 3 && w[2] == "clear") {
+        return command(Action::RejectNoError);
+    }
+    if (what == "error" && (w.size() == 3 || (w.size() == 4 && w[3] == "always"))) {
+        if (const auto code = numberIn(w[2], 0, 99)) {
+            return command(Action::RejectError, *code, w.size() == 4);
+        }
+        return problem("the reject station's error codes go from 0 to 99");
+    }
+    if (what == "cycle" && w.size() == 3 && onOff(w[2])) {
+        return command(Action::RejectCycle, 0, *onOff(w[2]));
+    }
+    if (what == "decimals" && w.size() == 3) {
+        if (const auto code = numberIn(w[2], 0, 3)) {
+            return command(Action::RejectDecimals, *code);
+        }
+        return problem("the decimals code goes from 0 to 3");
+    }
+    if (what == "growth" && w.size() == 3 && w[2] == "auto") {
+        return command(Action::RejectFollow);
+    }
+    if (what == "growth" && w.size() == 3 && onOff(w[2])) {
+        return command(Action::RejectGrowth, 0, *onOff(w[2]));
+    }
+    return problem("usage: reject error CODE [always] | reject error clear | reject cycle on|off"
+                   " | reject decimals 0-3 | reject growth on|off|auto");
+}
+
+ParsedCommand parseBoard(std::string_view rest) {
+    std::string_view version;
+    const std::string_view codeText = firstWord(rest, version);
+    const auto code = numberIn(codeText, 0, 3);
+    if (!code) {
+        return problem("usage: board 0-3 [VERSION]");
+    }
+    return command(Action::Board, *code, false,
+                   std::string(version.empty() ? kBoardVersions[*code] : version));
+}
+
+} // namespace
+
+ParsedCommand parseControlCommand(std::string_view line) {
+    std::string_view rest;
+    const std::string_view verb = firstWord(line, rest);
+    const std::vector<std::string_view> w = words(line);
+    const struct {
+        const char* verb;
+        Action action;
+    } plain[] = {{"help", Action::Help},
+                 {"status", Action::Status},
+                 {"endlot", Action::EndLot},
+                 {"quit", Action::Quit}};
+    for (const auto& p : plain) {
+        if (verb == p.verb) {
+            return w.size() == 1 ? command(p.action)
+                                 : problem(std::string(verb) + " takes nothing");
+        }
+    }
+    if (verb == "power") {
+        if (w.size() == 2 && onOff(w[1])) {
+            return command(Action::Power, 0, *onOff(w[1]));
+        }
+        return problem("usage: power on|off");
+    }
+    if (verb == "scan") {
+        return rest.empty() ? problem("usage: scan CODE")
+                            : command(Action::Scan, 0, false, std::string(rest));
+    }
+    if (verb == "board") {
+        return parseBoard(rest);
+    }
+    if (verb == "rate") {
+        const auto rate = w.size() == 2 ? numberIn(w[1], 0, 999) : std::nullopt;
+        return rate ? command(Action::CupRate, *rate)
+                    : problem("usage: rate TENTHS (0-999 tenths of a cup per second)");
+    }
+    if (verb == "fault") {
+        return parseFault(w);
+    }
+    if (verb == "reject") {
+        return parseReject(w);
+    }
+    return problem("unknown command \"" + std::string(verb) + "\"; help lists the commands");
+}
+
+ControlChannel::ControlChannel(Machine& machine)
+    : machine_(machine) {}
+
+const char* ControlChannel::help() {
+    return kHelp;
+}
+
+ControlChannel::Reply ControlChannel::handle(std::string_view line) {
+    if (trimmed(line).empty()) {
+        return {};
+    }
+    const ParsedCommand parsed = parseControlCommand(line);
+    if (!parsed.command) {
+        return {parsed.error + "\n", false};
+    }
+    if (parsed.command->action == Action::Quit) {
+        return {"bye\n", true};
+    }
+    return {execute(*parsed.command), false};
+}
+
+void ControlChannel::followMachine() {
+    std::lock_guard lock(machine_.mutex);
+    if (rejectFollowsMachine_) {
+        machine_.reject.setWeightGrowth(machine_.controller.powered() &&
+                                        machine_.controller.state() == '4');
+    }
+}
+
+std::string ControlChannel::execute(const ControlCommand& c) {
+    if (c.action == Action::Help) {
+        return kHelp;
+    }
+    std::lock_guard lock(machine_.mutex);
+    switch (c.action) {
+    case Action::Status:
+        return status();
+    case Action::Power:
+        machine_.controller.setPowered(c.flag);
+        break;
+    case Action::EndLot:
+        machine_.controller.endLot();
+        break;
+    case Action::Scan:
+        machine_.scanner.scan(c.text);
+        break;
+    case Action::Board:
+        machine_.controller.setBoard(c.number, c.text);
+        break;
+    case Action::CupRate:
+        machine_.controller.setCupRate(c.number);
+        break;
+    case Action::Fault:
+        machine_.controller.injectFault(c.fault);
+        break;
+    case Action::ClearFaults:
+        machine_.controller.clearFaults();
+        break;
+    case Action::RejectError:
+        if (c.flag) {
+            machine_.reject.setError(c.number);
+        } else {
+            machine_.reject.injectError(c.number);
+        }
+        break;
+    case Action::RejectNoError:
+        machine_.reject.setError(std::nullopt);
+        break;
+    case Action::RejectCycle:
+        machine_.reject.setCycleOn(c.flag);
+        break;
+    case Action::RejectDecimals:
+        machine_.reject.setDecimalsCode(c.number);
+        break;
+    case Action::RejectGrowth:
+        rejectFollowsMachine_ = false;
+        machine_.reject.setWeightGrowth(c.flag);
+        break;
+    case Action::RejectFollow:
+        rejectFollowsMachine_ = true;
+        break;
+    case Action::Help:
+    case Action::Quit:
+        break;
+    }
+    return "ok\n";
+}
+
+std::string ControlChannel::status() const {
+    const Controller& controller = machine_.controller;
+    const RejectStation& reject = machine_.reject;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "controller: %s, state %c, program %02d, %lld g graded, alarm %s\n"
+                  "reject station: cycle %s, state %d, %.0f g, decimals code %d\n",
+                  controller.powered() ? "on" : "off", controller.state(),
+                  controller.programNumber(), controller.gramsGraded(),
+                  controller.alarmOutput() ? "on" : "off", reject.cycleOn() ? "on" : "off",
+                  reject.state(), reject.rejectGrams(), reject.decimalsCode());
+    return text;
+}
+
+} // namespace sim

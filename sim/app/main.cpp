@@ -1,0 +1,204 @@
+// orvsim: the grading machine's controller, barcode scanner and reject station on
+// pseudo-terminals published as COM ports, driven from standard input or a local socket.
+#include "ControlChannel.h"
+#include "ControlChannelOptions.h"
+#include "LineSet.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kFollowEveryMs = 200;
+constexpr std::size_t kLongestCommand = 4096;
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+    const char byte = 1;
+    const ssize_t written = write(signalPipe[1], &byte, 1);
+    (void)written; // a full pipe already holds a wake-up
+}
+
+void handleStopSignals() {
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        throw std::runtime_error(std::string("pipe2: ") + std::strerror(errno));
+    }
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void writeAll(int fd, const std::string& text) {
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) {
+            return; // the reader went away; the reply is of no use to anybody else
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// A source of command lines: standard input or one socket client.
+struct Peer {
+    int in;
+    int out;
+    std::string pending;
+};
+
+// A local socket for control commands, only for this user.
+class ControlSocket {
+public:
+    explicit ControlSocket(std::string path)
+        : path_(std::move(path)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path_.size() >= sizeof address.sun_path) {
+            throw std::runtime_error("socket path too long: " + path_);
+        }
+        std::memcpy(address.sun_path, path_.c_str(), path_.size() + 1);
+        struct stat info {};
+        if (lstat(path_.c_str(), &info) == 0) {
+            if (!S_ISSOCK(info.st_mode)) {
+                throw std::runtime_error(path_ + " exists and is not a socket; not replacing it");
+            }
+            unlink(path_.c_str());
+        }
+        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const mode_t previous = umask(0077);
+        const bool bound =
+            fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        umask(previous);
+        if (!bound || listen(fd_, 4) != 0) {
+            const std::string reason = std::strerror(errno);
+            if (fd_ >= 0) {
+                close(fd_);
+            }
+            throw std::runtime_error("cannot listen on " + path_ + ": " + reason);
+        }
+    }
+    ~ControlSocket() {
+        close(fd_);
+        unlink(path_.c_str());
+    }
+    ControlSocket(const ControlSocket&) = delete;
+    ControlSocket& operator=(const ControlSocket&) = delete;
+
+    int fd() const { return fd_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+// Reads what the peer sent and runs every complete line. False when the peer is gone.
+bool serve(Peer& peer, sim::ControlChannel& channel, bool& quit) {
+    char buffer[1024];
+    const ssize_t n = read(peer.in, buffer, sizeof buffer);
+    if (n <= 0) {
+        return n < 0 && (errno == EAGAIN || errno == EINTR);
+    }
+    peer.pending.append(buffer, static_cast<std::size_t>(n));
+    for (std::size_t end = peer.pending.find('\n'); end != std::string::npos;
+         end = peer.pending.find('\n')) {
+        const sim::ControlChannel::Reply reply = channel.handle(peer.pending.substr(0, end));
+        peer.pending.erase(0, end + 1);
+        writeAll(peer.out, reply.text);
+        quit = quit || reply.quit;
+    }
+    if (peer.pending.size() > kLongestCommand) {
+        writeAll(peer.out, "command too long, dropped\n");
+        peer.pending.clear();
+    }
+    return true;
+}
+
+int run(const sim::SimulatorOptions& options) {
+    handleStopSignals();
+    sim::Machine machine(options.controller, options.reject);
+    const sim::LineSet lines(machine, options.ports, options.speeds, options.pacing);
+    std::unique_ptr<ControlSocket> socket;
+    if (!options.socketPath.empty()) {
+        socket = std::make_unique<ControlSocket>(options.socketPath);
+    }
+    sim::ControlChannel channel(machine);
+    std::printf("orvsim running%s\n%sType help for the commands.\n",
+                options.pacing ? "" : " without pacing", lines.describe().c_str());
+    std::fflush(stdout);
+
+    std::vector<Peer> peers{{STDIN_FILENO, STDOUT_FILENO, {}}};
+    bool quit = false;
+    while (!quit) {
+        std::vector<pollfd> fds{{signalPipe[0], POLLIN, 0}};
+        fds.push_back({socket ? socket->fd() : -1, POLLIN, 0});
+        for (const Peer& peer : peers) {
+            fds.push_back({peer.in, POLLIN, 0});
+        }
+        if (poll(fds.data(), fds.size(), kFollowEveryMs) < 0 && errno != EINTR) {
+            throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
+        }
+        if (fds[0].revents != 0) {
+            break;
+        }
+        std::vector<Peer> remaining;
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            Peer& peer = peers[i];
+            const bool open = fds[i + 2].revents == 0 || serve(peer, channel, quit);
+            if (open) {
+                remaining.push_back(std::move(peer));
+            } else if (peer.in != STDIN_FILENO) {
+                close(peer.in); // standard input at its end: keep running until stopped
+            }
+        }
+        peers = std::move(remaining);
+        if (socket && fds[1].revents != 0) {
+            const int client = accept4(socket->fd(), nullptr, nullptr, SOCK_CLOEXEC);
+            if (client >= 0) {
+                peers.push_back({client, client, {}});
+            }
+        }
+        channel.followMachine();
+    }
+    for (const Peer& peer : peers) {
+        if (peer.in != STDIN_FILENO) {
+            close(peer.in);
+        }
+    }
+    std::printf("orvsim stopped, links removed\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const sim::ParsedOptions parsed = sim::parseCommandLine(argc, argv);
+    if (parsed.help) {
+        std::fputs(sim::commandLineHelp(), stdout);
+        return 0;
+    }
+    if (!parsed.options) {
+        std::fprintf(stderr, "orvsim: %s\n%s", parsed.error.c_str(), sim::commandLineHelp());
+        return 2;
+    }
+    try {
+        return run(*parsed.options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orvsim: %s\n", e.what());
+        return 1;
+    }
+}
