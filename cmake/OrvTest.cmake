@@ -1,8 +1,9 @@
-# orv_add_test(<target> SOURCES <files...> LIBS <targets...> [GUI])
+# orv_add_test(<target> SOURCES <files...> LIBS <targets...> [GUI] [FIXTURE <name>])
 # One GoogleTest executable per source folder; every test case becomes its own CTest entry.
-# GUI tests run on the offscreen platform so they need no display.
+# GUI tests run on the offscreen platform so they need no display. FIXTURE names a CTest fixture
+# (a server started for the run, say) that every test of the executable requires.
 function(orv_add_test target)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "FIXTURE" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_SOURCES)
         return()
     endif()
@@ -14,8 +15,12 @@ function(orv_add_test target)
     if(ARG_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=/tmp/orv-runtime")
     endif()
+    set(fixture)
+    if(ARG_FIXTURE)
+        set(fixture FIXTURES_REQUIRED ${ARG_FIXTURE})
+    endif()
     gtest_discover_tests(${target}
         DISCOVERY_TIMEOUT 60
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 ${fixture})
 endfunction()
