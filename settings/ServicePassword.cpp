@@ -1,0 +1,72 @@
+#include "ServicePassword.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace {
+
+constexpr char kScheme[] = "pbkdf2-sha256";
+constexpr int kIterations = 100000;
+constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
+
+// The hash of kDefaultServiceDigit, worked out once so that loading the settings stays cheap.
+constexpr char kDefaultHash[] = "pbkdf2-sha256$100000$UXVhcnZlbE9ydkRlZmF1bA==$"
+                                "dMaMsFk17zuG3CCh/fO+nDLR9so8NDfBtEjr0vlzEyk=";
+
+QByteArray derive(const QString& password, const QByteArray& salt, int iterations) {
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                              iterations, kKeyBytes);
+}
+
+QString format(const QByteArray& salt, int iterations, const QByteArray& key) {
+    return QStringLiteral("%1$%2$%3$%4")
+        .arg(QLatin1String(kScheme))
+        .arg(iterations)
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
+}
+
+bool sameBytes(const QByteArray& a, const QByteArray& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    }
+    return difference == 0;
+}
+
+} // namespace
+
+QString hashServicePassword(const QString& password) {
+    QByteArray salt(kSaltBytes, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
+                                          kSaltBytes / int(sizeof(quint32)));
+    return format(salt, kIterations, derive(password, salt, kIterations));
+}
+
+bool isServicePasswordHash(const QString& stored) {
+    return stored.startsWith(QLatin1String(kScheme) + u'$');
+}
+
+bool servicePasswordMatches(const QString& stored, const QString& typed) {
+    if (!isServicePasswordHash(stored)) {
+        return !stored.isEmpty() && stored == typed;
+    }
+    const QStringList parts = stored.split(u'$');
+    bool numeric = false;
+    const int iterations = parts.size() == 4 ? parts[1].toInt(&numeric) : 0;
+    if (!numeric || iterations <= 0) {
+        return false;
+    }
+    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+    const QByteArray key = QByteArray::fromBase64(parts[3].toLatin1());
+    return !key.isEmpty() && sameBytes(derive(typed, salt, iterations), key);
+}
+
+QString defaultServicePasswordHash() {
+    return QString::fromLatin1(kDefaultHash);
+}

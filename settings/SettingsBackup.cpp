@@ -1,0 +1,152 @@
+#include "SettingsBackup.h"
+
+#include "NumberText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr char kStringPrefix[] = "String(";
+constexpr char kIntegerPrefix[] = "Integer(";
+constexpr char kNameEnd[] = ")=";
+
+QString text(const char* source) {
+    return QCoreApplication::translate("SettingsBackup", source);
+}
+
+MenuOutcome shown(MenuOutcome::Box box, const QString& message, bool applyNeeded = false) {
+    return {box, message, applyNeeded};
+}
+
+MenuOutcome noMedium() {
+    return shown(MenuOutcome::Box::Error,
+                 text(QT_TRANSLATE_NOOP("SettingsBackup",
+                                        "Dischetto sul floppy non presente o non leggibile!")));
+}
+
+QByteArray backupText(const SettingsSection* orv) {
+    QByteArray out;
+    if (orv == nullptr) {
+        return out;
+    }
+    for (const NamedValue& entry : orv->values()) {
+        const char* prefix = entry.value.isInteger() ? kIntegerPrefix : kStringPrefix;
+        out += prefix + entry.name.toUtf8() + kNameEnd + entry.value.text().toUtf8() + "\r\n";
+    }
+    return out;
+}
+
+struct BackupLine {
+    QString name;
+    QString value;
+    bool integer = false;
+};
+
+// The value a line carries, or nothing for a line the restore skips.
+std::optional<BackupLine> readLine(const QString& line) {
+    BackupLine parsed;
+    int prefixAt = line.indexOf(QLatin1String(kStringPrefix));
+    int nameAt = prefixAt + int(sizeof(kStringPrefix)) - 1;
+    if (prefixAt < 0) {
+        prefixAt = line.indexOf(QLatin1String(kIntegerPrefix));
+        nameAt = prefixAt + int(sizeof(kIntegerPrefix)) - 1;
+        parsed.integer = true;
+    }
+    const int nameEnd = prefixAt < 0 ? -1 : line.indexOf(QLatin1String(kNameEnd), nameAt);
+    if (nameEnd < 0) {
+        return std::nullopt;
+    }
+    parsed.name = line.mid(nameAt, nameEnd - nameAt);
+    parsed.value = line.mid(nameEnd + int(sizeof(kNameEnd)) - 1);
+    return parsed;
+}
+
+} // namespace
+
+MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFile) {
+    if (chosenFile.isEmpty()) {
+        return noMedium();
+    }
+    const QString folder = QFileInfo(chosenFile).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        return {};
+    }
+    SettingsTree tree;
+    QString error;
+    if (!store.read(tree, error)) {
+        return shown(MenuOutcome::Box::Error, error);
+    }
+    QSaveFile file(QDir(folder).filePath(QLatin1String(kBackupFileName)));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return shown(MenuOutcome::Box::Error, file.fileName() + ": " + file.errorString());
+    }
+    file.write(backupText(tree.section(QLatin1String(kSectionOrv))));
+    if (!file.commit()) {
+        return shown(MenuOutcome::Box::Error, file.fileName() + ": " + file.errorString());
+    }
+    return shown(MenuOutcome::Box::Information,
+                 text(QT_TRANSLATE_NOOP("SettingsBackup", "Salvataggio effettuato!")));
+}
+
+MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile) {
+    if (chosenFile.isEmpty()) {
+        return noMedium();
+    }
+    const QFileInfo info(chosenFile);
+    if (!QFileInfo(info.absolutePath()).isDir()) {
+        return {};
+    }
+    QFile file(chosenFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return shown(MenuOutcome::Box::Error, file.fileName() + ": " + file.errorString());
+    }
+    SettingsTree tree;
+    QString error;
+    if (!store.read(tree, error)) {
+        return shown(MenuOutcome::Box::Error, error);
+    }
+    if (tree.section(QLatin1String(kSectionOrv)) == nullptr) {
+        return {};
+    }
+    SettingsSection& orv = tree.writableSection(QLatin1String(kSectionOrv));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    int written = 0;
+    QString badLine;
+    for (int i = 0; i < lines.size() && badLine.isEmpty(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(u'\r')) {
+            line.chop(1);
+        }
+        const std::optional<BackupLine> parsed = readLine(line);
+        if (!parsed) {
+            continue;
+        }
+        if (!parsed->integer) {
+            orv.set(parsed->name, SettingValue::fromText(parsed->value));
+        } else if (const auto number = strictInt(parsed->value.toStdString())) {
+            orv.set(parsed->name, SettingValue::fromInteger(*number));
+        } else {
+            badLine = QStringLiteral("\"%1\", riga %2: \"%3\" non è un numero intero valido")
+                          .arg(chosenFile)
+                          .arg(i + 1)
+                          .arg(parsed->value);
+            continue;
+        }
+        ++written;
+    }
+    if (written > 0 && !store.write(tree, error)) {
+        return shown(MenuOutcome::Box::Error, error);
+    }
+    if (!badLine.isEmpty()) {
+        return shown(MenuOutcome::Box::Error, badLine, written > 0);
+    }
+    if (written == 0) {
+        return {};
+    }
+    return shown(MenuOutcome::Box::Information,
+                 text(QT_TRANSLATE_NOOP("SettingsBackup", "Ripristino effettuato!")), true);
+}
