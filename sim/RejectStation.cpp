@@ -40,7 +40,7 @@ void RejectStation::setCycleOn(bool on) {
     switchCycle(on, lastAdvance_.value_or(Clock::now()));
 }
 
-void RejectStation::switchCycle(bool on, Clock::time_point now) {
+void RejectStation::switchCycle(bool on, std::optional<Clock::time_point> now) {
     if (on != cycleOn_) {
         cycleOn_ = on;
         enter(0, now);
@@ -85,7 +85,10 @@ void RejectStation::advance(Clock::time_point now) {
     if (!cycleOn_) {
         return;
     }
-    while (now - stateSince_ >= timeIn(state_)) {
+    if (!stateSince_) {
+        stateSince_ = now; // the cycle was switched on before the station's clock started
+    }
+    while (now - *stateSince_ >= timeIn(state_)) {
         const int next = nextState(state_);
         if (next == state_) {
             stateSince_ = now;
@@ -96,7 +99,7 @@ void RejectStation::advance(Clock::time_point now) {
             storedGrams_ += scaleGrams_;
             scaleGrams_ = 0;
         }
-        stateSince_ += timeIn(state_);
+        *stateSince_ += timeIn(state_);
         state_ = next;
     }
 }
@@ -148,7 +151,7 @@ long RejectStation::inStationUnits(double grams) const {
     return static_cast<long>(grams) / kUnitGrams[options_.decimalsCode];
 }
 
-void RejectStation::enter(int state, Clock::time_point now) {
+void RejectStation::enter(int state, std::optional<Clock::time_point> now) {
     state_ = state;
     stateSince_ = now;
 }

@@ -48,8 +48,8 @@ private:
     std::string weightsAnswer() const;
     std::string parametersAnswer() const;
     long inStationUnits(double grams) const;
-    void switchCycle(bool on, Clock::time_point now);
-    void enter(int state, Clock::time_point now);
+    void switchCycle(bool on, std::optional<Clock::time_point> now);
+    void enter(int state, std::optional<Clock::time_point> now);
     Clock::duration timeIn(int state) const;
     int nextState(int state) const;
 
@@ -58,7 +58,7 @@ private:
     bool weightGrowth_ = false;
     int state_ = 0;
     bool discharging_ = false;
-    Clock::time_point stateSince_{};
+    std::optional<Clock::time_point> stateSince_;
     std::optional<Clock::time_point> lastAdvance_;
     double storedGrams_ = 0;
     double scaleGrams_ = 0;

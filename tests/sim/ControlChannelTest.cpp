@@ -1,0 +1,131 @@
+#include "ControlChannel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using sim::ControlChannel;
+using sim::ControlCommand;
+using sim::ControllerFault;
+using Action = ControlCommand::Action;
+
+TEST(ControlChannelTest, ReadsEachCommandWithItsArguments) {
+    const struct {
+        const char* line;
+        Action action;
+        int number;
+        bool flag;
+        const char* text;
+    } cases[] = {
+        {"status", Action::Status, 0, false, ""},
+        {"  power off \r", Action::Power, 0, false, ""},
+        {"power on", Action::Power, 0, true, ""},
+        {"endlot", Action::EndLot, 0, false, ""},
+        {"scan 8001234 LOT 7", Action::Scan, 0, false, "8001234 LOT 7"},
+        {"board 1 KL2mod 4.2", Action::Board, 1, false, "KL2mod 4.2"},
+        {"board 0", Action::Board, 0, false, "KL2 SIM 1.00"},
+        {"rate 95", Action::CupRate, 95, false, ""},
+        {"fault clear", Action::ClearFaults, 0, false, ""},
+        {"reject error 7", Action::RejectError, 7, false, ""},
+        {"reject error 14 always", Action::RejectError, 14, true, ""},
+        {"reject error clear", Action::RejectNoError, 0, false, ""},
+        {"reject cycle on", Action::RejectCycle, 0, true, ""},
+        {"reject decimals 3", Action::RejectDecimals, 3, false, ""},
+        {"reject growth off", Action::RejectGrowth, 0, false, ""},
+        {"reject growth auto", Action::RejectFollow, 0, false, ""},
+        {"quit", Action::Quit, 0, false, ""},
+    };
+    for (const auto& c : cases) {
+        const sim::ParsedCommand parsed = sim::parseControlCommand(c.line);
+        ASSERT_TRUE(parsed.command) << c.line << ": " << parsed.error;
+        EXPECT_EQ(parsed.command->action, c.action) << c.line;
+        EXPECT_EQ(parsed.command->number, c.number) << c.line;
+        EXPECT_EQ(parsed.command->flag, c.flag) << c.line;
+        EXPECT_EQ(parsed.command->text, c.text) << c.line;
+    }
+}
+
+TEST(ControlChannelTest, NamesEachFault) {
+    const std::pair<const char*, ControllerFault> cases[] = {
+        {"fault noecho", ControllerFault::NoEcho},
+        {"fault lose", ControllerFault::LoseCharacter},
+        {"fault garbage", ControllerFault::Garbage},
+        {"fault late", ControllerFault::LateAnswer},
+        {"fault partial", ControllerFault::PartialAnswer},
+    };
+    for (const auto& [line, fault] : cases) {
+        const auto parsed = sim::parseControlCommand(line);
+        ASSERT_TRUE(parsed.command) << line;
+        EXPECT_EQ(parsed.command->fault, fault) << line;
+    }
+}
+
+TEST(ControlChannelTest, RefusesMalformedLinesWithAHint) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fly", "unknown command \"fly\""},     {"power", "usage: power on|off"},
+        {"power maybe", "usage: power on|off"}, {"scan   ", "usage: scan CODE"},
+        {"board 4", "usage: board 0-3"},        {"board x1", "usage: board 0-3"},
+        {"rate 1000", "usage: rate"},           {"rate -5", "usage: rate"},
+        {"rate 12abc", "usage: rate"},          {"fault slow", "usage: fault"},
+        {"reject error 100", "from 0 to 99"},   {"reject error 7 sometimes", "usage: reject"},
+        {"reject decimals 4", "from 0 to 3"},   {"reject", "usage: reject"},
+        {"status now", "status takes nothing"},
+    };
+    for (const auto& [line, message] : cases) {
+        const auto parsed = sim::parseControlCommand(line);
+        EXPECT_FALSE(parsed.command) << line;
+        EXPECT_NE(parsed.error.find(message), std::string::npos) << line << ": " << parsed.error;
+    }
+}
+
+class ControlChannelMachineTest : public ::testing::Test {
+protected:
+    std::string rejectAnswer(const std::string& command) {
+        machine.reject.receive(command + "\r", now);
+        return machine.reject.takeOutput(now);
+    }
+
+    sim::Clock::time_point now{};
+    sim::Machine machine{sim::Controller::Options{}, sim::RejectStation::Options{}};
+    ControlChannel channel{machine};
+};
+
+TEST_F(ControlChannelMachineTest, CommandsReachTheDevices) {
+    EXPECT_EQ(channel.handle("scan ABC-1").text, "ok\n");
+    EXPECT_EQ(machine.scanner.takeOutput(now), "ABC-1\r\n");
+
+    channel.handle("reject error 7");
+    EXPECT_EQ(rejectAnswer("D"), "E07\r");
+    EXPECT_EQ(rejectAnswer("D"), "---1\r");
+    channel.handle("reject decimals 3");
+    EXPECT_EQ(rejectAnswer("D"), "---3\r");
+
+    EXPECT_NE(channel.handle("status").text.find("reject station: cycle off"), std::string::npos);
+}
+
+TEST_F(ControlChannelMachineTest, RejectWeightFollowsTheMachineUnlessSetByHand) {
+    channel.handle("reject cycle on");
+    channel.handle("reject growth on");
+    channel.followMachine(); // the controller is not working: a hand setting stays
+    machine.reject.advance(now);
+    machine.reject.advance(now + std::chrono::seconds(2));
+    EXPECT_GT(machine.reject.rejectGrams(), 0);
+
+    channel.handle("reject growth auto");
+    channel.followMachine();
+    const double before = machine.reject.rejectGrams();
+    machine.reject.advance(now + std::chrono::seconds(4));
+    EXPECT_EQ(machine.reject.rejectGrams(), before);
+}
+
+TEST_F(ControlChannelMachineTest, QuitEndsAndBadLinesExplainThemselves) {
+    EXPECT_TRUE(channel.handle("quit").quit);
+    const auto reply = channel.handle("reject decimals 9");
+    EXPECT_FALSE(reply.quit);
+    EXPECT_EQ(reply.text, "the decimals code goes from 0 to 3\n");
+    EXPECT_EQ(channel.handle("   ").text, "");
+    EXPECT_NE(channel.handle("help").text.find("fault noecho|lose|garbage|late|partial"),
+              std::string::npos);
+}
+
+} // namespace
