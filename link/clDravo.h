@@ -113,7 +113,8 @@ public:
 private:
     bool fail(const std::string& message);
     bool send(const std::string& text, EchoMode mode, const std::string& failureMessage);
-    bool exchangeRotation(const std::string& command, long timeout, const std::string& notSent);
+    bool exchangeRotation(const std::string& command, long timeout, const std::string& notSent,
+                          const std::string& noAnswer);
     bool readTotalsPage(const std::string& command, long timeout, rcRichiestaTotali& into);
     bool sendEscape();
     void endReaders();

@@ -1,0 +1,56 @@
+#include "clDravo.h"
+
+#include "clDravoAnswers.h"
+
+namespace {
+
+const std::string kCr = "\r";
+const std::string kNoTotals = "Il comando V non ha ricevuto una risposta corretta";
+
+} // namespace
+
+bool cDravo::readTotalsPage(const std::string& command, long timeout, rcRichiestaTotali& into) {
+    if (!send(command, EchoMode::PerCharacter,
+              "Il comando " + command.substr(0, 1) + " non è stato trasmesso correttamente")) {
+        return false;
+    }
+    std::string answer;
+    if (!ReadReply(*port_, timeout, "", answer)) {
+        return fail(kNoTotals);
+    }
+    parseTotalsAnswer(answer, into);
+    return true;
+}
+
+bool cDravo::ReadTotals(long timeout, const std::string& page) {
+    return readTotalsPage("V" + page + kCr, timeout, totals_);
+}
+
+bool cDravo::ReadLotTotals(long timeout, const std::string& page) {
+    return readTotalsPage("v" + page + kCr, timeout, lotTotals_);
+}
+
+bool cDravo::ReadCells(const std::string& text, long timeout, bool nine) {
+    // The controller answers at once, so the echo is part of the answer rather than checked.
+    if (!port_->Write(text + kCr)) {
+        return fail("Il comando " + text + " non è andato a buon fine");
+    }
+    std::string answer;
+    if (!ReadReply(*port_, timeout, text, answer)) {
+        return fail("Il comando " + text + " non ha ricevuto una risposta corretta");
+    }
+    parseCellsAnswer(answer, nine ? 9 : 4, cells_);
+    return true;
+}
+
+bool cDravo::ReadTareTable(const std::string& range, long timeout) {
+    if (!port_->Write("R" + range + kCr)) {
+        return fail("Il comando tara tazza non è andato a buon fine");
+    }
+    std::string answer;
+    if (!ReadReply(*port_, timeout, "R", answer) ||
+        !parseTareTableAnswer(answer, range, *tareTable_)) {
+        return fail("Il comando R non ha ricevuto una risposta corretta");
+    }
+    return true;
+}
