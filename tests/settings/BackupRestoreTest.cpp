@@ -1,0 +1,141 @@
+#include "SettingsBackup.h"
+#include "SettingsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BackupRestore : public ::testing::Test {
+protected:
+    TempFolder folder;
+    MemoryStore store;
+
+    QString backupFile() const { return folder.path("orvinst"); }
+    MenuOutcome restoreText(const QByteArray& text) {
+        putFile(folder.path("orvinst.ini"), text);
+        return restoreSettings(store, folder.path("orvinst.ini"));
+    }
+};
+
+TEST_F(BackupRestore, RoundTripKeepsOrderTypesAndOtherSections) {
+    store.put("orv", "numtazze", SettingValue::fromText("100"));
+    store.put("orv", "limpercq2", SettingValue::fromInteger(25));
+    store.put("orv", "direxp", SettingValue::fromText("c:\\a)=b"));
+    store.put("orv", "ncopie", SettingValue::fromInteger(-2));
+    store.put("oxr", "langinterface", SettingValue::fromText("de"));
+
+    const MenuOutcome saved = backupSettings(store, folder.path("a"));
+    EXPECT_EQ(saved.box, MenuOutcome::Box::Information);
+    EXPECT_EQ(saved.message, "Salvataggio effettuato!");
+    EXPECT_FALSE(saved.applyNeeded);
+    EXPECT_EQ(fileBytes(backupFile()), "String(numtazze)=100\r\n"
+                                       "Integer(limpercq2)=25\r\n"
+                                       "String(direxp)=c:\\a)=b\r\n"
+                                       "Integer(ncopie)=-2\r\n");
+
+    const SettingsTree original = store.tree;
+    store.put("orv", "numtazze", SettingValue::fromText("90"));
+    store.put("orv", "limpercq2", SettingValue::fromText("7"));
+    store.put("orv", "direxp", SettingValue::fromText("d:\\"));
+    store.put("orv", "ncopie", SettingValue::fromInteger(3));
+    store.put("oxr", "langinterface", SettingValue::fromText("el"));
+    const MenuOutcome restored = restoreSettings(store, backupFile());
+    EXPECT_EQ(restored.box, MenuOutcome::Box::Information);
+    EXPECT_EQ(restored.message, "Ripristino effettuato!");
+    EXPECT_TRUE(restored.applyNeeded);
+    EXPECT_EQ(store.writes, 1);
+
+    const SettingsSection* orv = store.tree.section("orv");
+    ASSERT_EQ(orv->values().size(), original.section("orv")->values().size());
+    for (const NamedValue& entry : original.section("orv")->values()) {
+        EXPECT_TRUE(*orv->find(entry.name) == entry.value) << entry.name.toStdString();
+    }
+    EXPECT_EQ(store.get("oxr", "langinterface")->text(), "el");
+}
+
+TEST_F(BackupRestore, ReadsLinesAsAHandEditedFileHasThem) {
+    store.put("orv", "numtazze", SettingValue::fromText("100"));
+    const MenuOutcome outcome = restoreText("; copied from the old PC\n"
+                                            "String(stampa)=0\n"
+                                            "xxString(direxp)=e:\\export)=1\r\n"
+                                            "String(no value\r\n"
+                                            "Integer(ritfc)=2\r\n"
+                                            "Binary(x)=00\r\n"
+                                            "String(copyrigth)=\r\n"
+                                            "Integer(ncopie)=3");
+    EXPECT_TRUE(outcome.applyNeeded);
+    EXPECT_EQ(store.get("orv", "stampa")->text(), "0");
+    EXPECT_EQ(store.get("orv", "direxp")->text(), "e:\\export)=1");
+    EXPECT_EQ(store.get("orv", "ritfc")->integer(), 2);
+    EXPECT_EQ(store.get("orv", "copyrigth")->text(), "");
+    ASSERT_NE(store.get("orv", "ncopie"), nullptr);
+    EXPECT_TRUE(store.get("orv", "ncopie")->isInteger());
+    EXPECT_EQ(store.get("orv", "x"), nullptr);
+    EXPECT_EQ(store.writes, 1);
+}
+
+TEST_F(BackupRestore, ABadIntegerLineStopsTheRestoreAndKeepsWhatCameBefore) {
+    store.put("orv", "stampa", SettingValue::fromText("1"));
+    const MenuOutcome outcome = restoreText("String(stampa)=0\r\n"
+                                            "Integer(ncopie)=2\r\n"
+                                            "Integer(ritfc)=due\r\n"
+                                            "String(direxp)=d:\\\r\n");
+    EXPECT_EQ(outcome.box, MenuOutcome::Box::Error);
+    EXPECT_TRUE(outcome.message.contains("riga 3")) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains("\"due\"")) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.applyNeeded);
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_EQ(store.get("orv", "stampa")->text(), "0");
+    EXPECT_EQ(store.get("orv", "ncopie")->integer(), 2);
+    EXPECT_EQ(store.get("orv", "ritfc"), nullptr);
+    EXPECT_EQ(store.get("orv", "direxp"), nullptr);
+}
+
+TEST_F(BackupRestore, ChangesNothingWithoutValuesOrSection) {
+    const struct {
+        const char* what;
+        bool sectionExists;
+        QByteArray text;
+        MenuOutcome::Box box;
+    } cases[] = {
+        {"no valid line", true, "hello\r\nString nothing\r\n", MenuOutcome::Box::None},
+        {"bad first line", true, "Integer(ncopie)=x\r\n", MenuOutcome::Box::Error},
+        {"no orv section", false, "String(stampa)=0\r\n", MenuOutcome::Box::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store = MemoryStore();
+        if (c.sectionExists) {
+            store.tree.writableSection("orv");
+        }
+        const MenuOutcome outcome = restoreText(c.text);
+        EXPECT_EQ(outcome.box, c.box);
+        EXPECT_FALSE(outcome.applyNeeded);
+        EXPECT_EQ(store.writes, 0);
+    }
+}
+
+TEST_F(BackupRestore, CancelledDialogsAndMissingFolders) {
+    const QString noMedium = "Dischetto sul floppy non presente o non leggibile!";
+    EXPECT_EQ(backupSettings(store, "").message, noMedium);
+    EXPECT_EQ(restoreSettings(store, "").message, noMedium);
+
+    const QString missing = folder.path("stick/orvinst");
+    EXPECT_EQ(backupSettings(store, missing).box, MenuOutcome::Box::None);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(restoreSettings(store, missing).box, MenuOutcome::Box::None);
+
+    store.tree.writableSection("orv");
+    const MenuOutcome unreadable = restoreSettings(store, folder.path("absent.ini"));
+    EXPECT_EQ(unreadable.box, MenuOutcome::Box::Error);
+    EXPECT_TRUE(unreadable.message.contains("absent.ini"));
+}
+
+TEST_F(BackupRestore, AMissingSectionGivesAnEmptyBackup) {
+    putFile(backupFile(), "old contents");
+    EXPECT_EQ(backupSettings(store, folder.path("anything.txt")).box,
+              MenuOutcome::Box::Information);
+    EXPECT_EQ(fileBytes(backupFile()), "");
+}
+
+} // namespace
