@@ -1,0 +1,121 @@
+#include "ControllerTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using ms = ControllerHarness::ms;
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line, '\r');) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct StreamCase {
+    std::string start;
+    std::string line; // pattern of every streamed line, without its CR
+};
+
+class ControllerStreams : public testing::TestWithParam<StreamCase> {};
+
+TEST_P(ControllerStreams, StreamLinesInTheirLayoutUntilEscape) {
+    ControllerHarness bench;
+    bench.bringToWork();
+    bench.exchange(GetParam().start + "\r");
+    const std::string streamed = bench.wait(ms(500));
+    ASSERT_FALSE(streamed.empty());
+    EXPECT_EQ(streamed.back(), '\r');
+    for (const std::string& line : linesOf(streamed)) {
+        EXPECT_TRUE(std::regex_match(line, std::regex(GetParam().line))) << line;
+    }
+    EXPECT_EQ(bench.exchange("\x1b"), "\x1b");
+    EXPECT_EQ(bench.wait(ms(500)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tests, ControllerStreams,
+                         testing::Values(StreamCase{"P250", "P[1-4]\\d{12}"},
+                                         StreamCase{"S", "S[1-4]\\d{12}"},
+                                         StreamCase{"T", "T\\d{27}"},
+                                         StreamCase{"N010", "N[1-4]\\d{4}[+-]\\d{3}"},
+                                         StreamCase{"O2300", "O\\d{412}"}));
+
+TEST(ControllerStreams, AStartWithABadPayloadIsOnlyAcknowledged) {
+    ControllerHarness bench;
+    for (const std::string start : {"P", "Pabc", "S1", "N", "O", "Ox300", "Tx"}) {
+        EXPECT_EQ(bench.exchange(start + "\r"), start + "\r");
+        EXPECT_EQ(bench.wait(ms(100)), "") << start;
+    }
+}
+
+TEST(ControllerStreams, CalibrationConvergesOnTheSampleLineByLine) {
+    ControllerHarness bench;
+    bench.bringToWork(3, 100);
+    bench.exchange("P250\r");
+    const auto lines = linesOf(bench.wait(ms(1500)));
+    ASSERT_GE(lines.size(), 120u);
+
+    int expectedPasses[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int line = lines[i][1] - '1';
+        ASSERT_EQ(line, static_cast<int>(i % 3)) << "lines take turns";
+        EXPECT_EQ(std::stoi(lines[i].substr(2, 4)), ++expectedPasses[line]);
+    }
+    for (std::size_t i = lines.size() - 6; i < lines.size(); ++i) {
+        EXPECT_NEAR(std::stoi(lines[i].substr(10, 4)), 250, 2) << lines[i];
+    }
+    const auto lastFactor = [&](std::size_t back) {
+        return std::stoi(lines[lines.size() - back].substr(6, 4));
+    };
+    EXPECT_NEAR(lastFactor(1), lastFactor(4), 3);
+}
+
+TEST(ControllerStreams, EmptyCupsAreReportedOnlyBeyondTheLimit) {
+    ControllerHarness bench;
+    bench.exchange("N012\r");
+    const auto lines = linesOf(bench.wait(ms(3000)));
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+        EXPECT_GT(std::abs(std::stoi(line.substr(6))), 12) << line;
+        EXPECT_LE(std::stoi(line.substr(2, 4)), 100) << line;
+    }
+}
+
+TEST(ControllerStreams, TracesRiseAboveTheThresholdAndReportTheirExtremes) {
+    ControllerHarness bench;
+    bench.exchange("O1500\r");
+    const auto lines = linesOf(bench.wait(ms(1000)));
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+        std::vector<int> samples;
+        for (std::size_t at = 13; at < line.size(); at += 4) {
+            samples.push_back(std::stoi(line.substr(at, 4)));
+        }
+        ASSERT_EQ(samples.size(), 100u);
+        EXPECT_EQ(std::stoi(line.substr(5, 4)), *std::min_element(samples.begin(), samples.end()));
+        EXPECT_EQ(std::stoi(line.substr(9, 4)), *std::max_element(samples.begin(), samples.end()));
+        EXPECT_GT(std::stoi(line.substr(9, 4)), 500);
+        EXPECT_LT(samples.front(), samples[50]) << "the cup rolls on after the trace starts";
+    }
+}
+
+TEST(ControllerStreams, EncoderHeaderIsTheFirstReadingOfTheStream) {
+    ControllerHarness bench;
+    const std::string output = bench.exchange("T\r");
+    ASSERT_EQ(output.substr(0, 2), "T\r");
+    const auto lines = linesOf(bench.wait(ms(100)));
+    ASSERT_FALSE(lines.empty());
+    const std::string header = output.substr(2, 28);
+    EXPECT_LT(std::stoi(header.substr(4, 4)), std::stoi(lines[0].substr(4, 4)));
+}
+
+} // namespace
