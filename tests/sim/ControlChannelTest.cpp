@@ -100,7 +100,9 @@ TEST_F(ControlChannelMachineTest, CommandsReachTheDevices) {
     channel.handle("reject decimals 3");
     EXPECT_EQ(rejectAnswer("D"), "---3\r");
 
-    EXPECT_NE(channel.handle("status").text.find("reject station: cycle off"), std::string::npos);
+    channel.handle("power off");
+    EXPECT_FALSE(machine.controller.powered());
+    EXPECT_NE(channel.handle("status").text.find("controller: off"), std::string::npos);
 }
 
 TEST_F(ControlChannelMachineTest, RejectWeightFollowsTheMachineUnlessSetByHand) {
