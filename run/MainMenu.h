@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The main window's menu bar. Every entry carries an object name so that the Parts that serve
+// it can find it and connect to it; entries nobody serves yet stay disabled.
+class MainMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit MainMenu(QMenuBar* bar);
+
+    QAction* quit() const { return quit_; }
+    QAction* errorMap() const { return errorMap_; }
+    QAction* dischargeTimes() const { return dischargeTimes_; }
+    QAction* tareTable() const { return tareTable_; }
+
+    // The menus that need the controller on line.
+    void setMachineMenusEnabled(bool enabled);
+
+private:
+    QMenu* addMenu(const QString& title, const char* name);
+
+    QMenuBar* bar_;
+    QMenu* work_ = nullptr;
+    QMenu* assistance_ = nullptr;
+    QAction* quit_ = nullptr;
+    QAction* errorMap_ = nullptr;
+    QAction* dischargeTimes_ = nullptr;
+    QAction* tareTable_ = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+// Where the main window hands work to the windows and modules that serve it (program display,
+// totals, download encoding, lot data, service windows, export, end of lot). Each is empty until
+// its owner fills it in; an empty hook does nothing and the run goes on without it.
+struct RunHooks {
+    // Reads the running totals from the controller and shows them.
+    std::function<void()> collectTotals;
+    // Redraws the totals grid from the run state's totals.
+    std::function<void()> showTotals;
+    // Shows the program the controller reports and its description in the first panel.
+    std::function<void(int program)> showProgram;
+    // Encodes program n and starts sending it to the controller.
+    std::function<void(int program)> reloadProgram;
+    // Gives the open service window (serviceMode 1-6) its next reading.
+    std::function<void(int serviceMode)> feedServiceWindow;
+    // The end-of-lot processing, once the reject station has had time to discharge.
+    std::function<void()> endOfLot;
+    // The daily export offered at quit.
+    std::function<void()> dailyExport;
+    // The producer code of the lot data being prepared, kept for the next start.
+    std::function<int()> pendingProducer;
+    // The refresh value of the program-parameters window; the setting autorefresh until then.
+    std::function<int()> refreshValue;
+};

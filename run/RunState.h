@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ControllerRecords.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// What the main window knows about the machine between two ticks of the polling loop. Every
+// field starts at the value the run needs before the controller has said anything.
+struct RunState {
+    // serviceMode while an exchange outside the polling loop holds the controller line.
+    static constexpr int kExchangeOutsideLoop = 99;
+    static constexpr int kUnknownProgram = 9999;
+
+    bool connected = false;
+    bool boardIdentified = false;
+    int boardCode = 0;
+    std::string versionText = "-----";
+    std::string baseCaption;
+    int serviceMode = 0;
+    int tickCount = 1;
+    rcStateMachine machineState;
+    int stateDigit = 0;
+    int currentProgram = kUnknownProgram;
+    int programToReload = 0;
+    bool reconfigure = false;
+    bool zeroAfterReset = false;
+    bool calibrationPending = false;
+    std::string calibrationData;
+    int transferActive = 0;
+    int transferPhase = 0;
+    int transferPart = 0;
+    int transferPercent = 0;
+    // Index 1..69 as the totals pages count them; index 0 is unused.
+    std::array<std::int32_t, 70> gradeTotals{};
+    double percQ1 = 0;
+    double percQ2 = 0;
+    double percQ3 = 0;
+    double percQ4 = 0;
+    double percQ5 = 0;
+    bool qualityAlarm = false;
+    bool endLotRequest = false;
+    bool endLotBusy = false;
+    bool endLotFromLotTotals = false;
+    bool state5Seen = false;
+    int rejectState = 0;
+    int rejectCycleOn = 0;
+    int rejectDecimals = 0;
+    bool rejectDecimalsRead = false;
+    bool rejectWeightRequest = false;
+    int autoRefreshCountdown = 0;
+    bool oldBoardMode = false;
+};

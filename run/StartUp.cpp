@@ -1,0 +1,171 @@
+#include "kl2main.h"
+
+#include "EventLog.h"
+#include "MachineSettings.h"
+#include "MainMenu.h"
+#include "OperatorBoxes.h"
+#include "ScreenFields.h"
+#include "SerialPortList.h"
+#include "StatusPanels.h"
+#include "cbarcodeint.h"
+#include "clDravo.h"
+#include "clPellix.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+constexpr int kHighestPort = 98;
+constexpr int kControllerBaud = 19200;
+constexpr int kOldControllerBaud = 9600;
+constexpr int kRejectStationBaud = 9600;
+
+// Port numbers 1-98 name a line; 0 is "non abilitata" and 99 or more is no line at all.
+bool portConfigured(int port) {
+    return port >= 1 && port <= kHighestPort;
+}
+
+} // namespace
+
+void TMain::startUp() {
+    listSerialPorts(); // the installation dialog fills its port choices from this list
+    state_.autoRefreshCountdown = 0;
+    menu_->tareTable()->setEnabled(!state_.oldBoardMode);
+    state_.baseCaption = windowTitle().toStdString();
+    state_.versionText = "-----";
+    logEvent("start KL2\r\n");
+
+    const SettingsOutcome applied =
+        applySettings(machineSettings(), settingsStore_, state_.oldBoardMode, settingsListeners_);
+    if (!applied.ok())
+        boxes_.error(applied.error);
+
+    state_.currentProgram = RunState::kUnknownProgram;
+    state_.tickCount = 1;
+    loadLogo();
+    clearClassFields();
+    showTotalsUnit(machineSettings().totaligrammi == 1);
+    openLinks();
+    if (controller_)
+        controller_->traceLog = machineSettings().rx_osc ? 1 : 0;
+    restorePreviousRun();
+
+    barcodeReader_ = std::make_unique<tPolling>(machineSettings().porta_aux);
+    barcodeReader_->Start();
+    if (auto* lotNumber = findChild<QLineEdit*>(QStringLiteral("numBolla")))
+        lotNumber->setFocus();
+}
+
+void TMain::openLinks() {
+    const MachineSettings& settings = machineSettings();
+    if (portConfigured(settings.porta_com)) {
+        controller_ = std::make_unique<cDravo>(
+            settings.porta_com, state_.oldBoardMode ? kOldControllerBaud : kControllerBaud, boxes_);
+    }
+    if (portConfigured(settings.porta_scarti))
+        rejectStation_ =
+            std::make_unique<cPellix>(settings.porta_scarti, kRejectStationBaud, boxes_);
+
+    if (controller_) {
+        controller_->alarmOn = false;
+        controller_->Open();
+    }
+    panels_->setRightAligned(StatusPanels::kMachineState, true);
+    panels_->setText(StatusPanels::kMachineState, tr("0 - Centralina off "));
+    if (rejectStation_)
+        rejectStation_->Open();
+    panels_->setText(StatusPanels::kRejectState, tr("0-SCARTI off "));
+    if (rejectStation_) {
+        state_.serviceMode = RunState::kExchangeOutsideLoop;
+        readStationParameters();
+        state_.serviceMode = 0;
+    }
+}
+
+void TMain::loadLogo() {
+    for (const char* name : {"customer.jpg", "customer.bmp"}) {
+        if (QFileInfo::exists(QLatin1String(name))) {
+            const QPixmap picture{QString::fromLatin1(name)};
+            logo_->setPixmap(picture.scaledToHeight(logo_->height(), Qt::SmoothTransformation));
+            return;
+        }
+    }
+}
+
+void TMain::clearClassFields() {
+    for (const char* stem : {"NomeCal", "PesoCal", "TotC", "TotP"}) {
+        for (int q = 1; q <= 4; ++q) {
+            for (int c = 1; c <= 15; ++c) {
+                const QString name =
+                    QStringLiteral("%1%2Q%3").arg(QLatin1String(stem)).arg(c).arg(q);
+                if (auto* field = findChild<QLabel*>(name))
+                    field->clear();
+            }
+        }
+    }
+    for (int q = 1; q <= 5; ++q) {
+        for (const char* stem : {"LavoratoQ", "LavoratoPQ"}) {
+            if (auto* field = findChild<QLabel*>(QLatin1String(stem) + QString::number(q)))
+                field->clear();
+        }
+    }
+    if (auto* total = findChild<QLabel*>(QStringLiteral("TotaleG")))
+        total->clear();
+}
+
+void TMain::showTotalsUnit(bool grams) {
+    const QString unit = grams ? QStringLiteral("gr") : QStringLiteral("Kg");
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->property(kTotalsUnitProperty).toBool())
+            label->setText(unit);
+    }
+}
+
+void TMain::restorePreviousRun() {
+    if (!data_.isOpen() && !data_.openUserDatabase())
+        boxes_.error(data_.lastError());
+    const CurrentStateRead previous = data_.loadCurrentState();
+    if (previous.lookup == StateLookup::Found)
+        state_.programToReload = previous.state.program;
+    else
+        boxes_.information(tr("Bolla temporanea non presente!"));
+}
+
+void TMain::quit() {
+    if (hooks_.dailyExport && boxes_.question(tr("Vuoi esportare i dati verso AS400 ?")))
+        hooks_.dailyExport();
+    if (state_.connected && hooks_.collectTotals)
+        hooks_.collectTotals();
+    if (state_.currentProgram > 0) {
+        const CurrentState keep{state_.currentProgram,
+                                hooks_.pendingProducer ? hooks_.pendingProducer() : 0};
+        if (!data_.saveCurrentState(keep))
+            boxes_.error(data_.lastError());
+        state_.programToReload = state_.currentProgram;
+    }
+    close();
+}
+
+void TMain::closeEvent(QCloseEvent* event) {
+    timer1_->stop();
+    timer2_->stop();
+    if (barcodeReader_)
+        barcodeReader_->Terminate();
+    panels_->setText(StatusPanels::kMachineState, tr("0 - Centralina off "));
+    logEvent("Stop Kl2\r\n");
+    if (rejectStation_) {
+        rejectStation_->Close();
+        rejectStation_.reset();
+    }
+    if (controller_) {
+        controller_->Close();
+        controller_.reset();
+    }
+    event->accept();
+}

@@ -1,0 +1,47 @@
+#include "StatusPanels.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+constexpr std::array<int, 5> kWidths{205, 90, 240, 145, 130};
+
+} // namespace
+
+StatusPanels::StatusPanels(QStatusBar* bar)
+    : QObject(bar) {
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->installEventFilter(this);
+    for (int i = 0; i < int(labels_.size()); ++i) {
+        auto* panel = new QLabel(bar);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panel->setFixedWidth(kWidths[i]);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        panel->installEventFilter(this);
+        bar->addWidget(panel);
+        labels_[i] = panel;
+    }
+    setRightAligned(kProgress, true);
+}
+
+void StatusPanels::setText(int panel, const QString& text) {
+    label(panel)->setText(text);
+}
+
+QString StatusPanels::text(int panel) const {
+    return label(panel)->text();
+}
+
+void StatusPanels::setRightAligned(int panel, bool right) {
+    label(panel)->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+bool StatusPanels::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease)
+        emit clicked();
+    return QObject::eventFilter(watched, event);
+}

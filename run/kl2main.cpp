@@ -1,0 +1,149 @@
+#include "kl2main.h"
+
+#include "LotPanel.h"
+#include "MainMenu.h"
+#include "OperatorBoxes.h"
+#include "QualitySummary.h"
+#include "ScreenFields.h"
+#include "StatusPanels.h"
+#include "TotalsPage.h"
+#include "cbarcodeint.h"
+#include "clDravo.h"
+#include "clPellix.h"
+#include "errmap.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTimer2StartMs = 3000;
+constexpr int kLogoHeight = 84;
+
+} // namespace
+
+TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardMode,
+             QWidget* parent)
+    : QMainWindow(parent)
+    , boxes_(boxes)
+    , settingsStore_(settingsStore) {
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(tr("Orv Campionatrice"));
+    state_.oldBoardMode = oldBoardMode;
+    settingsListeners_.add(this);
+
+    menu_ = new MainMenu(menuBar());
+    panels_ = new StatusPanels(statusBar());
+    buildScreen();
+    errorMap_ = new TErr_map(this);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(kTickMs);
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setInterval(kTimer2StartMs);
+    connect(timer1_, &QTimer::timeout, this, &TMain::onTick);
+    connect(timer2_, &QTimer::timeout, this, &TMain::onTimer2);
+
+    connect(menu_->quit(), &QAction::triggered, this, &TMain::quit);
+    connect(menu_->errorMap(), &QAction::triggered, this, &TMain::showErrorMap);
+    connect(menu_->dischargeTimes(), &QAction::triggered, this, &TMain::refreshDischargeTimes);
+    connect(panels_, &StatusPanels::clicked, this, &TMain::showErrorMap);
+}
+
+TMain::~TMain() {
+    if (barcodeReader_)
+        barcodeReader_->Terminate();
+}
+
+void TMain::buildScreen() {
+    auto* screen = new QWidget(this);
+    screen->setObjectName(QStringLiteral("Screen"));
+    setStyleSheet(mainScreenStyle());
+
+    logo_ = new QLabel(screen);
+    logo_->setObjectName(QStringLiteral("Logo"));
+    logo_->setFixedHeight(kLogoHeight);
+    logo_->setMinimumWidth(220);
+    logo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    feedBlocked_ = new QLabel(tr("Blocco Alimentazione"), screen);
+    feedBlocked_->setObjectName(QStringLiteral("BloccoAlimentazione"));
+
+    alarm_ = new QLabel(screen);
+    alarm_->setObjectName(QStringLiteral("Image2"));
+    alarm_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    alarm_->setToolTip(tr("Allarme qualita"));
+    alarm_->hide();
+
+    auto* preview = new QCheckBox(tr("Preview stampa"), screen);
+    preview->setObjectName(QStringLiteral("CheckPreview"));
+
+    auto* indicators = new QVBoxLayout;
+    indicators->addWidget(feedBlocked_, 0, Qt::AlignRight);
+    indicators->addWidget(preview, 0, Qt::AlignRight);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(logo_);
+    top->addWidget(buildLotFields(screen));
+    top->addWidget(buildCupFields(screen));
+    top->addStretch(1);
+    top->addWidget(alarm_);
+    top->addLayout(indicators);
+
+    auto* pages = new QTabWidget(screen);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    for (int q = 1; q <= kPagedQualities; ++q)
+        pages->addTab(buildTotalsPage(q, pages), tr("Qualita %1").arg(q));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(buildQualitySummary(screen));
+    side->addWidget(buildBarcodeList(screen), 1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(pages, 3);
+    middle->addLayout(side, 2);
+
+    auto* layout = new QVBoxLayout(screen);
+    layout->setContentsMargins(10, 6, 10, 6);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    setCentralWidget(screen);
+
+    barcodes_ = findChild<QPlainTextEdit*>(QStringLiteral("ListaBarcode"));
+}
+
+void TMain::settingsApplied(const MachineSettings&) {
+    magnetTypeChanged_ = false;
+}
+
+void TMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (startedUp_)
+        return;
+    startedUp_ = true;
+    startUp();
+    timer1_->start();
+}
+
+void TMain::onTimer2() {
+    timer2_->stop();
+    if (hooks_.endOfLot)
+        hooks_.endOfLot();
+}
+
+void TMain::showErrorMap() {
+    errorMap_->showFlags(rejectStation_ ? rejectStation_->ErrorFlags()
+                                        : std::array<bool, cPellix::kErrorCodes>{});
+    errorMap_->exec();
+}

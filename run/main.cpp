@@ -1,0 +1,51 @@
+#include "FileSettingsStore.h"
+#include "OperatorBoxes.h"
+#include "kl2main.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Waits long enough for the first status answers before the picture is taken.
+constexpr int kScreenshotDelayMs = 6000;
+
+void scheduleScreenshot(TMain& window, const QString& path) {
+    QTimer::singleShot(kScreenshotDelayMs, &window, [&window, path] {
+        if (window.grab().save(path))
+            std::printf("Screenshot of the main window: %s\n", qPrintable(path));
+        else
+            std::fprintf(stderr, "Cannot write the screenshot %s\n", qPrintable(path));
+        std::fflush(stdout);
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvessa"));
+
+    // "-o" counts only as the very first parameter, as the older boards' installers wrote it.
+    const QStringList arguments = QApplication::arguments();
+    const bool oldBoardMode = arguments.size() > 1 && arguments.at(1) == QLatin1String("-o");
+
+    QCommandLineParser parser;
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Saves a picture of the main window."),
+                                        QStringLiteral("file"));
+    parser.addOption(screenshot);
+    parser.addPositionalArgument(QStringLiteral("-o"), QStringLiteral("Older controller board."));
+    parser.parse(arguments);
+
+    MessageBoxes boxes;
+    TMain window(boxes, defaultSettingsStore(), oldBoardMode);
+    boxes.setParent(&window);
+    if (parser.isSet(screenshot))
+        scheduleScreenshot(window, parser.value(screenshot));
+    window.showMaximized();
+    return QApplication::exec();
+}

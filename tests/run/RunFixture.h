@@ -1,0 +1,136 @@
+#pragma once
+
+#include "Controller.h"
+#include "FileSettingsStore.h"
+#include "FixedRejectStation.h"
+#include "LineLink.h"
+#include "LineRunner.h"
+#include "MachineSettings.h"
+#include "PtyLine.h"
+#include "RecordingBoxes.h"
+#include "Scanner.h"
+#include "kl2main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// The main window started against the simulated controller (COM1), scanner (COM2) and a reject
+// station with fixed answers (COM3), each on a pseudo-terminal, with its settings, archive, ports
+// folder and working folder in one temporary folder. Timer1 is stopped: tests tick by hand.
+class RunFixture : public ::testing::Test {
+protected:
+    static sim::Controller::Options quickMachine() {
+        sim::Controller::Options options;
+        options.standbyTime = std::chrono::milliseconds(100);
+        options.encoderWaitTime = std::chrono::milliseconds(100);
+        options.tareTime = std::chrono::milliseconds(100);
+        options.boardCode = 2;
+        return options;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(home_.isValid());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            saved_.emplace_back(name, qgetenv(name));
+            qputenv(name, home_.path().toUtf8());
+        }
+        savedFolder_ = QDir::currentPath();
+        QDir::setCurrent(home_.path());
+        machineSettings() = MachineSettings();
+        reject.answers = {{'P', "---050120"
+                                "1"
+                                "3"},
+                          {'D', "---2"},
+                          {'T', "---00000150"
+                                "00001234"},
+                          {'V', "---"},
+                          {'M', "---"}};
+        publish(1, controller, controllerMutex);
+        publish(2, scanner, scannerMutex);
+        publish(3, reject, rejectMutex);
+    }
+
+    void TearDown() override {
+        window.reset();
+        lines_.clear();
+        QDir::setCurrent(savedFolder_);
+        for (const auto& [name, value] : saved_)
+            qputenv(name, value);
+    }
+
+    // Starts the window as the program does; settingsLines go into the settings file.
+    void start(const QString& settingsLines = {}) {
+        QFile file(home_.filePath(QStringLiteral("settings.reg")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[HKEY_CURRENT_USER\\Quarvel\\orv]\n" + settingsLines.toUtf8());
+        file.close();
+        store_ = std::make_unique<FileSettingsStore>(file.fileName());
+        window = std::make_unique<TMain>(boxes, *store_, false);
+        window->show();
+        window->timer1().stop();
+    }
+
+    RunState& state() { return window->runState(); }
+
+    // A tick that is due to query the controller.
+    void queryNow() {
+        state().tickCount = 12;
+        window->onTick();
+    }
+
+    // Queries until the condition holds (the simulated machine moves on its own clock).
+    bool queryUntil(const std::function<bool()>& condition, int timeoutMs = 8000) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            queryNow();
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    QByteArray log() const {
+        QFile file(home_.filePath(QStringLiteral("kl2.log")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    sim::Controller controller{quickMachine()};
+    sim::Scanner scanner;
+    FixedRejectStation reject;
+    std::mutex controllerMutex;
+    std::mutex scannerMutex;
+    std::mutex rejectMutex;
+    RecordingBoxes boxes;
+    std::unique_ptr<TMain> window;
+
+private:
+    struct Line {
+        sim::PtyLine pty;
+        std::unique_ptr<sim::LineLink> link;
+        std::unique_ptr<sim::LineRunner> runner;
+    };
+
+    void publish(int com, sim::Device& device, std::mutex& mutex) {
+        auto line = std::make_unique<Line>();
+        line->link = std::make_unique<sim::LineLink>(com, line->pty.terminalPath());
+        line->runner = std::make_unique<sim::LineRunner>(device, mutex, line->pty.deviceFd(), 0);
+        lines_.push_back(std::move(line));
+    }
+
+    QTemporaryDir home_;
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+    QString savedFolder_;
+    std::unique_ptr<FileSettingsStore> store_;
+    std::vector<std::unique_ptr<Line>> lines_;
+};

@@ -1,0 +1,175 @@
+#include "InstallString.h"
+#include "MainMenu.h"
+#include "RunFixture.h"
+#include "StatusPanels.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace {
+
+using RunLoop = RunFixture;
+
+QString panel(TMain& window, int n) {
+    return window.panels().text(n);
+}
+
+bool workMenuEnabled(TMain& window) {
+    return window.findChild<QMenu*>(QStringLiteral("MenuLavorazione"))->menuAction()->isEnabled();
+}
+
+TEST_F(RunLoop, StartUpLogsItsStartAndFindsNoPreviousRun) {
+    start();
+    EXPECT_TRUE(log().contains(" | start KL2\r\n")) << log().constData();
+    EXPECT_EQ(boxes.informations, QStringList{QStringLiteral("Bolla temporanea non presente!")});
+    EXPECT_EQ(panel(*window, StatusPanels::kMachineState), QStringLiteral("0 - Centralina off "));
+    EXPECT_EQ(panel(*window, StatusPanels::kRejectState), QStringLiteral("0-SCARTI off "));
+    EXPECT_EQ(state().currentProgram, RunState::kUnknownProgram);
+}
+
+TEST_F(RunLoop, StatusIsQueriedEveryTwelfthTick) {
+    start();
+    for (bool powered : {true, false}) {
+        controller.setPowered(powered);
+        for (int tick = 1; tick < 12; ++tick) {
+            window->onTick();
+            ASSERT_EQ(state().connected, !powered) << "tick " << tick;
+        }
+        window->onTick();
+        EXPECT_EQ(state().connected, powered);
+    }
+}
+
+TEST_F(RunLoop, ControllerInStateZeroIsIdentifiedAndConfigured) {
+    start();
+    queryNow();
+    ASSERT_TRUE(state().connected);
+    EXPECT_EQ(QString::fromStdString(controller.configuration()), machineSettings().installString);
+    MachineSettings defaults;
+    defaults.withInstallTail = true;
+    EXPECT_EQ(machineSettings().installString, buildInstallString(defaults));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orv Campionatrice / KL3 SIM 1.00 : KL3"));
+    EXPECT_EQ(state().boardCode, 2);
+    EXPECT_TRUE(window->menu().tareTable()->isEnabled());
+    EXPECT_TRUE(log().contains(" | init Kl3 board\r\n"));
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+}
+
+TEST_F(RunLoop, MachineStateAndCupRateReachTheStatusBar) {
+    start();
+    ASSERT_TRUE(queryUntil([&] { return state().machineState.stateCode == "4"; }));
+    EXPECT_EQ(panel(*window, StatusPanels::kMachineState), QStringLiteral("4 - Lavorazione"));
+    EXPECT_EQ(panel(*window, StatusPanels::kCupRate), QStringLiteral("12,3tz/s"));
+    EXPECT_EQ(state().stateDigit, 4);
+}
+
+TEST_F(RunLoop, ControllerSwitchedOffIsConfiguredAgainWhenItReturns) {
+    start();
+    queryNow();
+    window->onTick();
+    ASSERT_TRUE(workMenuEnabled(*window));
+
+    controller.setPowered(false);
+    queryNow();
+    window->onTick();
+    EXPECT_EQ(panel(*window, StatusPanels::kMachineState), QStringLiteral("0 - Centralina off "));
+    EXPECT_FALSE(workMenuEnabled(*window));
+    EXPECT_FALSE(state().boardIdentified);
+
+    controller.setPowered(true);
+    queryNow();
+    EXPECT_TRUE(state().boardIdentified);
+    EXPECT_EQ(QString::fromStdString(controller.configuration()), machineSettings().installString);
+    EXPECT_EQ(log().count(" | init Kl3 board\r\n"), 2);
+}
+
+TEST_F(RunLoop, EndOfLotIsRequestedOnceForStateFiveTwice) {
+    start();
+    ASSERT_TRUE(queryUntil([&] { return state().machineState.stateCode == "4"; }));
+    controller.endLot();
+    queryNow();
+    ASSERT_EQ(state().machineState.stateCode, "5");
+    EXPECT_TRUE(window->timer2().isActive());
+    EXPECT_EQ(window->timer2().interval(), 13000);
+    window->timer2().stop();
+    queryNow();
+    EXPECT_FALSE(window->timer2().isActive());
+}
+
+TEST_F(RunLoop, WithoutRejectStationEndOfLotGoesStraightToTheDelay) {
+    start(QStringLiteral("\"porta_scarti\"=\"99\"\n"));
+    EXPECT_EQ(window->rejectStation(), nullptr);
+    state().endLotRequest = true;
+    window->onTick();
+    EXPECT_TRUE(window->timer2().isActive());
+    EXPECT_FALSE(state().endLotRequest);
+}
+
+TEST_F(RunLoop, ScannedBarcodeReachesTheList) {
+    start();
+    scanner.scan("8001234567890");
+    auto* list = window->findChild<QPlainTextEdit*>(QStringLiteral("ListaBarcode"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+    while (list->toPlainText().isEmpty() && std::chrono::steady_clock::now() < deadline) {
+        window->onTick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(list->toPlainText(), QStringLiteral("8001234567890"));
+}
+
+TEST_F(RunLoop, RejectStationStateAndWeightInGrams) {
+    start();
+    window->onTick();
+    EXPECT_EQ(panel(*window, StatusPanels::kRejectState), QStringLiteral("3 - ass. tara"));
+    EXPECT_EQ(state().rejectDecimals, 2);
+    EXPECT_EQ(state().gradeTotals[69], 12340);
+}
+
+TEST_F(RunLoop, FailedWeightQueryShowsTheRejectError) {
+    start();
+    {
+        std::lock_guard lock(rejectMutex);
+        reject.answers.erase('T');
+    }
+    window->onTick();
+    EXPECT_EQ(panel(*window, StatusPanels::kRejectState), QStringLiteral("? - errore scarti "));
+    EXPECT_EQ(state().gradeTotals[69], 0);
+}
+
+TEST_F(RunLoop, TickIsNotStartedAgainWhileItsBoxIsUp) {
+    {
+        std::lock_guard lock(rejectMutex);
+        reject.answers['P'] = "---050120"
+                              "0"
+                              "0";
+        reject.answers.erase('M');
+    }
+    start();
+    int nestedTicksThatRan = 0;
+    boxes.whileInformationIsUp = [&] {
+        const int before = state().tickCount;
+        window->onTick();
+        nestedTicksThatRan += state().tickCount != before;
+    };
+    boxes.informations.clear();
+    window->onTick();
+    EXPECT_EQ(boxes.informations, QStringList{QStringLiteral("errore ciclo on scarti")});
+    EXPECT_EQ(nestedTicksThatRan, 0);
+}
+
+TEST_F(RunLoop, QuitKeepsTheProgramInUseForTheNextStart) {
+    start();
+    state().currentProgram = 5;
+    window->quit();
+    EXPECT_TRUE(log().contains(" | Stop Kl2\r\n"));
+    window.reset();
+
+    TDataModule1 archive;
+    ASSERT_TRUE(archive.openUserDatabase()) << archive.lastError().toStdString();
+    const CurrentStateRead kept = archive.loadCurrentState();
+    ASSERT_EQ(kept.lookup, StateLookup::Found);
+    EXPECT_EQ(kept.state.program, 5);
+}
+
+} // namespace
