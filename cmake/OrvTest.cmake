@@ -22,5 +22,5 @@ function(orv_add_test target)
     gtest_discover_tests(${target}
         DISCOVERY_TIMEOUT 60
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 ${fixture})
+        PROPERTIES ${fixture} ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
