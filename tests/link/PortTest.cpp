@@ -1,15 +1,12 @@
 #include "ComPorts.h"
+#include "PseudoTerminal.h"
 #include "clPort.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <optional>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 
@@ -37,11 +34,6 @@ private:
 class PortTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        device_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(device_, 0);
-        ASSERT_EQ(::grantpt(device_), 0);
-        ASSERT_EQ(::unlockpt(device_), 0);
-        portPath_ = ::ptsname(device_);
         char dir[] = "/tmp/orv-port-XXXXXX";
         ASSERT_NE(::mkdtemp(dir), nullptr);
         configHome_ = dir;
@@ -49,36 +41,14 @@ protected:
         fs::create_directories(configHome_ + "/Quarvel/ports");
     }
 
-    void TearDown() override {
-        ::close(device_);
-        fs::remove_all(configHome_);
-    }
+    void TearDown() override { fs::remove_all(configHome_); }
 
     void linkCom(int number) {
-        fs::create_symlink(portPath_, comPortsFolder() + "/COM" + std::to_string(number));
+        fs::create_symlink(device_.devicePath(),
+                           comPortsFolder() + "/COM" + std::to_string(number));
     }
 
-    void deviceSends(const std::string& bytes) {
-        ASSERT_EQ(::write(device_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-
-    // Everything the device receives until the line stays quiet for 100 ms.
-    std::string deviceReceives() {
-        std::string got;
-        char buffer[256];
-        pollfd p{device_, POLLIN, 0};
-        while (::poll(&p, 1, 100) > 0 && (p.revents & POLLIN)) {
-            const ssize_t n = ::read(device_, buffer, sizeof buffer);
-            if (n <= 0) {
-                break;
-            }
-            got.append(buffer, static_cast<std::size_t>(n));
-        }
-        return got;
-    }
-
-    int device_ = -1;
-    std::string portPath_;
+    PseudoTerminal device_;
     std::string configHome_;
     std::optional<ScopedEnv> env_;
 };
@@ -104,12 +74,12 @@ TEST_F(PortTest, OpensByComNumberAsARawLine) {
     // Bytes pass unchanged both ways: no CR/LF translation, no echo.
     const std::string bytes = "A0\r\n\x1b\x7f";
     EXPECT_TRUE(port.Write(bytes));
-    EXPECT_EQ(deviceReceives(), bytes);
-    deviceSends(bytes);
+    EXPECT_EQ(device_.receive(), bytes);
+    ASSERT_TRUE(device_.send(bytes));
     std::string got;
     ASSERT_TRUE(port.Read(got, 600));
     EXPECT_EQ(got, bytes);
-    EXPECT_EQ(deviceReceives(), "");
+    EXPECT_EQ(device_.receive(), "");
 }
 
 TEST_F(PortTest, WriteSendsAtMostOneBufferAndEmptyTextSucceeds) {
@@ -117,9 +87,9 @@ TEST_F(PortTest, WriteSendsAtMostOneBufferAndEmptyTextSucceeds) {
     cPort port(7, 9600);
     ASSERT_TRUE(port.Open());
     EXPECT_TRUE(port.Write(std::string(700, 'x')));
-    EXPECT_EQ(deviceReceives(), std::string(600, 'x'));
+    EXPECT_EQ(device_.receive(), std::string(600, 'x'));
     EXPECT_TRUE(port.Write(""));
-    EXPECT_EQ(deviceReceives(), "");
+    EXPECT_EQ(device_.receive(), "");
 }
 
 TEST_F(PortTest, ReadReturnsOnlyWhatArrived) {
@@ -130,10 +100,10 @@ TEST_F(PortTest, ReadReturnsOnlyWhatArrived) {
     EXPECT_FALSE(port.Read(got, 600));
     EXPECT_EQ(got, "");
 
-    deviceSends("12");
+    ASSERT_TRUE(device_.send("12"));
     ASSERT_TRUE(port.Read(got, 600));
     EXPECT_EQ(got, "12");
-    deviceSends("345\r");
+    ASSERT_TRUE(device_.send("345\r"));
     ASSERT_TRUE(port.Read(got, 2));
     EXPECT_EQ(got, "34");
     ASSERT_TRUE(port.Read(got, 600));
