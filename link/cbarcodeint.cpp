@@ -51,16 +51,14 @@ void tPolling::Terminate() {
 }
 
 void tPolling::run() {
-    auto nextPoll = std::chrono::steady_clock::now() + pollInterval_;
+    const auto terminated = [this] { return terminated_; };
     std::unique_lock lock(mutex_);
-    while (!terminated_) {
-        if (portNumber_ <= 0) {
-            wake_.wait(lock, [this] { return terminated_; });
-            break;
-        }
-        if (wake_.wait_until(lock, nextPoll, [this] { return terminated_; })) {
-            break;
-        }
+    if (portNumber_ <= 0) {
+        wake_.wait(lock, terminated);
+        return;
+    }
+    auto nextPoll = std::chrono::steady_clock::now() + pollInterval_;
+    while (!wake_.wait_until(lock, nextPoll, terminated)) {
         nextPoll += pollInterval_;
         lock.unlock();
         pollOnce();
