@@ -57,19 +57,25 @@ struct TDataModule1::Impl {
         return fail(tr("Errore del database %1: %2").arg(kAliasName, reason));
     }
 
-    bool run(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            return failDatabase(sqlErrorText(q.lastError()));
+    static bool bindAll(QSqlQuery& q, const QVariantList& values) {
         for (const QVariant& v : values)
             q.addBindValue(v);
-        if (!q.exec())
+        return true;
+    }
+
+    bool run(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
+        q.setForwardOnly(true);
+        // PostgreSQL cannot prepare schema statements; those carry no values anyway.
+        const bool ran =
+            values.isEmpty() ? q.exec(sql) : (q.prepare(sql) && bindAll(q, values) && q.exec());
+        if (!ran)
             return failDatabase(sqlErrorText(q.lastError()));
         return true;
     }
 
     // One operation, one transaction: everything the body did is committed, or nothing is.
     template <class Body> bool inTransaction(bool write, Body&& body) {
+        error.clear();
         if (!open)
             return fail(tr("Il database %1 non è aperto").arg(kAliasName));
         if (write && readOnly)

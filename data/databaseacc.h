@@ -12,7 +12,7 @@
 // The data module: one connection to the archive behind the alias `orvessa`, shared in code by
 // Orv and Orvb, each creating its own instance. Every operation is one transaction and binds
 // every value it sends; it returns false (or nothing) on failure and leaves the reason in
-// lastError(), worded for the operator.
+// lastError(), worded for the operator; the next operation clears it.
 class TDataModule1 {
 public:
     enum class Access { ReadWrite, ReadOnly };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DatabaseAlias.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+
+// A fresh, empty database of the engine for one test: a file in a temporary folder for SQLite,
+// a database of its own on the throwaway server of the test run for PostgreSQL.
+class TestDatabase {
+public:
+    explicit TestDatabase(DatabaseEngine engine);
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    // Empty when the database is ready; otherwise why the test must be skipped.
+    QString unavailable() const { return unavailable_; }
+    const DatabaseAlias& alias() const { return alias_; }
+    QString folder() const { return folder_.path(); }
+
+private:
+    DatabaseAlias alias_;
+    QTemporaryDir folder_;
+    QString unavailable_;
+};
+
+const char* engineName(DatabaseEngine engine);
+inline void PrintTo(DatabaseEngine engine, std::ostream* os) {
+    *os << engineName(engine);
+}
