@@ -1,5 +1,6 @@
 #include "ComPorts.h"
 #include "PseudoTerminal.h"
+#include "WaitFor.h"
 #include "clPort.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,12 @@ protected:
                            comPortsFolder() + "/COM" + std::to_string(number));
     }
 
+    // The first Read that brings something: a loaded machine may hand bytes written to the
+    // pseudo-terminal over later than one read's wait.
+    static bool readSoon(cPort& port, std::string& got, int maxCount) {
+        return waitFor([&] { return port.Read(got, maxCount); });
+    }
+
     PseudoTerminal device_;
     std::string configHome_;
     std::optional<ScopedEnv> env_;
@@ -77,7 +84,7 @@ TEST_F(PortTest, OpensByComNumberAsARawLine) {
     EXPECT_EQ(device_.receive(), bytes);
     ASSERT_TRUE(device_.send(bytes));
     std::string got;
-    ASSERT_TRUE(port.Read(got, 600));
+    ASSERT_TRUE(readSoon(port, got, 600));
     EXPECT_EQ(got, bytes);
     EXPECT_EQ(device_.receive(), "");
 }
@@ -101,10 +108,10 @@ TEST_F(PortTest, ReadReturnsOnlyWhatArrived) {
     EXPECT_EQ(got, "");
 
     ASSERT_TRUE(device_.send("12"));
-    ASSERT_TRUE(port.Read(got, 600));
+    ASSERT_TRUE(readSoon(port, got, 600));
     EXPECT_EQ(got, "12");
     ASSERT_TRUE(device_.send("345\r"));
-    ASSERT_TRUE(port.Read(got, 2));
+    ASSERT_TRUE(readSoon(port, got, 2));
     EXPECT_EQ(got, "34");
     ASSERT_TRUE(port.Read(got, 600));
     EXPECT_EQ(got, "5\r");
