@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace sim {
@@ -40,6 +41,9 @@ LineRunner::~LineRunner() {
 }
 
 void LineRunner::run() {
+    // Characters are due every half millisecond at 19200 baud; the default timer slack of 50 us
+    // would add a tenth of a character time to each.
+    prctl(PR_SET_TIMERSLACK, 1UL);
     nextAdvance_ = Clock::now();
     while (!stopping_) {
         auto now = Clock::now();
