@@ -89,6 +89,21 @@ TEST_F(PortTest, OpensByComNumberAsARawLine) {
     EXPECT_EQ(device_.receive(), "");
 }
 
+TEST_F(PortTest, SetsTheBaudRateItWasBuiltFor) {
+    linkCom(7);
+    const std::pair<int, speed_t> rates[] = {{9600, B9600}, {19200, B19200}};
+    for (const auto& [baud, speed] : rates) {
+        cPort port(7, baud);
+        ASSERT_TRUE(port.Open()) << baud;
+        const termios settings = device_.lineSettings();
+        EXPECT_EQ(cfgetospeed(&settings), speed) << baud;
+        EXPECT_EQ(settings.c_cflag & (CSIZE | PARENB | CSTOPB | CRTSCTS), tcflag_t{CS8}) << baud;
+    }
+    cPort odd(7, 12345);
+    EXPECT_FALSE(odd.Open()) << "a rate the line cannot run at is refused";
+    EXPECT_FALSE(odd.IsOpen());
+}
+
 TEST_F(PortTest, WriteSendsAtMostOneBufferAndEmptyTextSucceeds) {
     linkCom(7);
     cPort port(7, 9600);

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <termios.h>
 #include <unistd.h>
 
 // The device end of a pseudo-terminal pair: what a serial cable's far end would be. The program
@@ -23,6 +24,13 @@ public:
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     const std::string& devicePath() const { return path_; }
+
+    // The line settings the program end has made.
+    termios lineSettings() const {
+        termios settings{};
+        ::tcgetattr(fd_, &settings);
+        return settings;
+    }
 
     bool send(const std::string& bytes) {
         return ::write(fd_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
