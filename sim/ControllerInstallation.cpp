@@ -68,6 +68,10 @@ std::optional<Installation> readWithTail(std::string_view text, std::size_t tail
         result.tareMode = text[baseLength];
         result.magnetTime = digitsValue(text.substr(baseLength + 1)).value_or(-1);
     }
+    // The magnet time is kept within 0 to 100, so only 100 takes a third digit.
+    if (tailLength > kTailLength && result.magnetTime != 100) {
+        return std::nullopt;
+    }
     if (!fields.valid() || (tailLength > 0 && !isTareMode(result.tareMode)) ||
         result.magnetTime < 0 || result.lines < 1 || result.lines > 4 || result.cups < 1) {
         return std::nullopt;

@@ -1,0 +1,64 @@
+#include "ControllerInstallation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kWindows = "2080208020802080";
+const std::string kFactors = "1000099810011002";
+const std::string kExits = std::string(58, '0') + "17";
+
+std::string base(const std::string& cups) {
+    return "3" + std::string("12") + cups + "05" + kWindows + kFactors + "1" + "50" + kExits;
+}
+
+struct InstallationCase {
+    std::string text;
+    int cups;
+    char tareMode;
+    int magnetTime;
+};
+
+class ControllerInstallation : public testing::TestWithParam<InstallationCase> {};
+
+TEST_P(ControllerInstallation, ReadsEveryFieldWhateverTheWidth) {
+    const auto installation = sim::parseInstallation(GetParam().text);
+    ASSERT_TRUE(installation.has_value()) << GetParam().text.size();
+    EXPECT_EQ(installation->lines, 3);
+    EXPECT_EQ(installation->exits, 12);
+    EXPECT_EQ(installation->cups, GetParam().cups);
+    EXPECT_EQ(installation->encoderZero, 5);
+    EXPECT_EQ(installation->readEnd[3], 80);
+    EXPECT_EQ(installation->weightFactor, (std::array<int, 4>{1000, 998, 1001, 1002}));
+    EXPECT_TRUE(installation->fullMagnets);
+    EXPECT_EQ(installation->exitDistance[29], 17);
+    EXPECT_EQ(installation->tareMode, GetParam().tareMode);
+    EXPECT_EQ(installation->magnetTime, GetParam().magnetTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ControllerInstallation,
+                         testing::Values(InstallationCase{base("100") + "L50", 100, 'L', 50},
+                                         InstallationCase{base("100"), 100, ' ', 0},
+                                         InstallationCase{base("1000"), 1000, ' ', 0},
+                                         InstallationCase{base("1000") + "T07", 1000, 'T', 7},
+                                         InstallationCase{base("100") + "4100", 100, '4', 100},
+                                         InstallationCase{base("512") + "600", 512, '6', 0},
+                                         InstallationCase{base("1000") + "307", 1000, '3', 7}));
+
+TEST(ControllerInstallation, RefusesWhatIsNotAnInstallation) {
+    const std::string refused[] = {
+        "",
+        base("100").substr(0, 102),
+        base("1x0") + "L50",
+        base("100") + "X50",
+        base("100") + "L5a",
+        "0" + base("100").substr(1) + "L50",
+        "5" + base("100").substr(1) + "L50",
+        base("000") + "L50",
+    };
+    for (const std::string& text : refused) {
+        EXPECT_FALSE(sim::parseInstallation(text).has_value()) << "[" << text << "]";
+    }
+}
+
+} // namespace
