@@ -25,10 +25,11 @@ void report(const char* what) {
 
 } // namespace
 
-LineRunner::LineRunner(Device& device, std::mutex& deviceMutex, int fd, int baud)
+LineRunner::LineRunner(Device& device, std::mutex& deviceMutex, PtyLine& line, int baud)
     : device_(device)
     , deviceMutex_(deviceMutex)
-    , fd_(fd)
+    , line_(line)
+    , fd_(line.deviceFd())
     , toDevice_(baud)
     , fromDevice_(baud) {
     thread_ = std::thread([this] { run(); });
@@ -53,9 +54,11 @@ void LineRunner::run() {
                 wakeAt = std::min(wakeAt, *due);
             }
         }
-        pollfd line{fd_, static_cast<short>(POLLIN | (unwritten_.empty() ? 0 : POLLOUT)), 0};
+        pollfd fds[2] = {{fd_, static_cast<short>(POLLIN | (unwritten_.empty() ? 0 : POLLOUT)), 0},
+                         {line_.closeWatchFd(), POLLIN, 0}};
+        const pollfd& line = fds[0];
         const timespec wait = toTimespec(std::max(wakeAt - now, Clock::duration::zero()));
-        if (ppoll(&line, 1, &wait, nullptr) < 0 && errno != EINTR) {
+        if (ppoll(fds, 2, &wait, nullptr) < 0 && errno != EINTR) {
             report("poll");
             return;
         }
@@ -63,6 +66,9 @@ void LineRunner::run() {
             errno = EIO;
             report("line closed");
             return;
+        }
+        if (fds[1].revents != 0) {
+            line_.terminalClosed();
         }
         now = Clock::now();
         if ((line.revents & POLLIN) != 0 && !readIncoming(now)) {

@@ -2,6 +2,7 @@
 
 #include "Device.h"
 #include "Pacer.h"
+#include "PtyLine.h"
 
 #include <atomic>
 #include <mutex>
@@ -17,7 +18,7 @@ class LineRunner {
 public:
     static constexpr Clock::duration kAdvanceEvery = std::chrono::milliseconds(5);
 
-    LineRunner(Device& device, std::mutex& deviceMutex, int fd, int baud);
+    LineRunner(Device& device, std::mutex& deviceMutex, PtyLine& line, int baud);
     ~LineRunner();
     LineRunner(const LineRunner&) = delete;
     LineRunner& operator=(const LineRunner&) = delete;
@@ -31,6 +32,7 @@ private:
 
     Device& device_;
     std::mutex& deviceMutex_;
+    PtyLine& line_;
     const int fd_;
     Pacer toDevice_;
     Pacer fromDevice_;

@@ -37,7 +37,7 @@ private:
         Line(std::string lineName, int comNumber, Device& device, std::mutex& mutex, int baud)
             : name(std::move(lineName))
             , link(comNumber, pty.terminalPath())
-            , runner(device, mutex, pty.deviceFd(), baud) {}
+            , runner(device, mutex, pty, baud) {}
 
         std::string name;
         PtyLine pty;

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <system_error>
 #include <termios.h>
 #include <unistd.h>
@@ -50,13 +52,19 @@ PtyLine::PtyLine() {
             fail("opening the pseudo-terminal");
         }
         makeRaw(keepOpen_);
+        closeWatch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (closeWatch_ < 0 || inotify_add_watch(closeWatch_, name, IN_CLOSE) < 0) {
+            fail("watching the pseudo-terminal");
+        }
         const int flags = fcntl(device_, F_GETFL);
         if (flags < 0 || fcntl(device_, F_SETFL, flags | O_NONBLOCK) != 0) {
             fail("fcntl on the pseudo-terminal");
         }
     } catch (...) {
-        if (keepOpen_ >= 0) {
-            close(keepOpen_);
+        for (const int fd : {closeWatch_, keepOpen_}) {
+            if (fd >= 0) {
+                close(fd);
+            }
         }
         close(device_);
         throw;
@@ -64,8 +72,17 @@ PtyLine::PtyLine() {
 }
 
 PtyLine::~PtyLine() {
+    close(closeWatch_);
     close(keepOpen_);
     close(device_);
+}
+
+void PtyLine::terminalClosed() {
+    // Only that a close happened matters, not how many or which.
+    alignas(inotify_event) char events[4096];
+    while (read(closeWatch_, events, sizeof events) > 0) {
+    }
+    ioctl(keepOpen_, TIOCNXCL);
 }
 
 } // namespace sim

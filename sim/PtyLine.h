@@ -18,11 +18,18 @@ public:
 
     // The device end: non-blocking, read and written by the line's runner.
     int deviceFd() const { return device_; }
+    // Readable when a program closed the terminal; then call terminalClosed().
+    int closeWatchFd() const { return closeWatch_; }
+    // A pseudo-terminal keeps the exclusive use a program asked for (TIOCEXCL) after that
+    // program closed it, so the next start of the program would find its port busy. A serial
+    // port forgets it with its last close; so does this line.
+    void terminalClosed();
     const std::string& terminalPath() const { return terminalPath_; }
 
 private:
     int device_ = -1;
     int keepOpen_ = -1;
+    int closeWatch_ = -1;
     std::string terminalPath_;
 };
 
