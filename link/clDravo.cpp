@@ -19,9 +19,9 @@ cDravo::cDravo(std::unique_ptr<IPort> port, Messenger& messenger)
     , messenger_(messenger)
     , tareTable_(std::make_unique<rcTestTaraTazza>()) {}
 
-cDravo::~cDravo() {
-    endReaders();
-}
+// Out of line because the readers are incomplete types in the header. Members go in reverse
+// order, so every reader has stopped before the port goes.
+cDravo::~cDravo() = default;
 
 bool cDravo::Open() {
     return port_->Open();
