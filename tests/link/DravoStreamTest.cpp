@@ -55,6 +55,7 @@ TEST_P(Stream, StartPollStop) {
     EXPECT_TRUE(c.stop(t.link));
     EXPECT_EQ(t.port->written(), kEsc);
     EXPECT_EQ(c.poll(t.link), "");
+    EXPECT_FALSE(c.stop(t.link)) << "a stopped reader is forgotten";
     EXPECT_TRUE(t.messenger.events.empty());
 }
 
@@ -115,6 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
                    pollEncoder, "  45|   7|   1|   2|   3|   4|   5|",
                    [](cDravo& d) { return d.StopEncoderTest(); }}),
     [](const auto& info) { return info.param.name; });
+
+TEST(DravoClose, EndsARunningStream) {
+    DravoTestLink t;
+    ASSERT_TRUE(t.link.StartLineCalibration("200"));
+    t.link.Close();
+    t.port->feed("P2001209870250\r");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(pollCalibration(t.link), "");
+}
 
 TEST(DravoEncoder, HeaderIsCutAfterItsFirstCharacter) {
     DravoTestLink t;
