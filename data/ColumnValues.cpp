@@ -63,6 +63,20 @@ ColumnValue dateTimeValue(const TableDef& table, const ColumnDef& column, const 
     return {QVariant(when), {}};
 }
 
+// Reads the form written above without the general ISO parser, which dominates long lists.
+QDateTime storedDateTime(const QString& text) {
+    if (text.size() == kSqliteDateTimeFormat.size() && text[10] == QLatin1Char('T')) {
+        const auto number = [&](int from, int length) {
+            return QStringView(text).mid(from, length).toInt();
+        };
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time);
+    }
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
 } // namespace
 
 QString requiredError(const TableDef& table, const ColumnDef& column) {
@@ -106,6 +120,6 @@ QVariant fromColumnValue(const ColumnDef& column, const QVariant& raw) {
         break;
     }
     if (raw.typeId() == QMetaType::QString)
-        return QVariant(QDateTime::fromString(raw.toString(), Qt::ISODateWithMs));
+        return QVariant(storedDateTime(raw.toString()));
     return QVariant(raw.toDateTime().toLocalTime());
 }

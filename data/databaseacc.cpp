@@ -423,23 +423,23 @@ QVector<NoteHeading> TDataModule1::listNoteHeadings() {
             return false;
         if (!found)
             return true;
-        // The producer is the first with the note's code; a join could repeat a note when two
-        // producers share a code.
-        const QString producer = QStringLiteral(
-            "(SELECT p.%1 FROM produttori p WHERE p.codice = b.produttore ORDER BY p.num LIMIT 1)");
+        // The producer is the first with the note's code (a join could repeat a note when two
+        // producers share a code); the leading "+" tells a known producer without a name from
+        // no producer at all.
         QSqlQuery q(database);
-        if (!d->run(q, QStringLiteral("SELECT b.num, b.data, b.programma, b.bolla, b.produttore, "
-                                      "%1, %2 FROM bolle b ORDER BY b.num")
-                           .arg(producer.arg(QStringLiteral("descrizione")),
-                                producer.arg(QStringLiteral("num")))))
+        if (!d->run(q,
+                    QStringLiteral("SELECT b.num, b.data, b.programma, b.bolla, b.produttore, "
+                                   "(SELECT '+' || coalesce(p.descrizione, '') FROM produttori p "
+                                   "WHERE p.codice = b.produttore ORDER BY p.num LIMIT 1) "
+                                   "FROM bolle b ORDER BY b.num")))
             return false;
         const ColumnDef& data = *findColumn(bolle, QStringLiteral("data"));
         const ColumnDef& programma = *findColumn(bolle, QStringLiteral("programma"));
         while (q.next()) {
             headings.push_back({q.value(0).toInt(), fromColumnValue(data, q.value(1)).toDateTime(),
                                 fromColumnValue(programma, q.value(2)).toString(),
-                                q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
-                                !q.value(6).isNull()});
+                                q.value(3).toString(), q.value(4).toString(),
+                                q.value(5).toString().mid(1), !q.value(5).isNull()});
         }
         return true;
     });

@@ -48,29 +48,29 @@ Figures moduleFigures(TDataModule1& data, int notes) {
 
 Figures shellFigures(const QString& file, int notes) {
     const int day = (notes / 2) / kNotesPerDay;
-    const QString storeFrom = QString::number(notes + 1000);
-    return {
-        shellMilliseconds(file, "SELECT b.num, b.data, b.programma, b.bolla, b.produttore, "
-                                "(SELECT p.descrizione FROM produttori p WHERE p.codice = "
-                                "b.produttore ORDER BY p.num LIMIT 1) FROM bolle b ORDER BY "
-                                "b.num;\n"),
-        shellMilliseconds(file,
-                          QStringLiteral("SELECT * FROM bolle WHERE num = %1;\n").arg(notes / 2)),
-        shellMilliseconds(file,
-                          QStringLiteral("SELECT * FROM bolle WHERE data >= '%1' AND data "
-                                         "<= '%2' ORDER BY num;\n")
-                              .arg(dayBound(day, "00:00:00.000"), dayBound(day, "23:59:59.999"))),
-        shellMilliseconds(file, QStringLiteral("PRAGMA synchronous=FULL;\nBEGIN IMMEDIATE;\n"
-                                               "INSERT INTO bolle (num, data, bolla) VALUES "
-                                               "(%1, '2026-01-01T00:00:00.000', 'x');\nCOMMIT;\n")
-                                    .arg(storeFrom))};
+    const QString list = "SELECT b.num, b.data, b.programma, b.bolla, b.produttore, (SELECT '+' || "
+                         "coalesce(p.descrizione, '') FROM produttori p WHERE p.codice = "
+                         "b.produttore ORDER BY p.num LIMIT 1) FROM bolle b ORDER BY b.num;\n";
+    const QString find = QStringLiteral("SELECT * FROM bolle WHERE num = %1;\n").arg(notes / 2);
+    const QString oneDay = QStringLiteral("SELECT * FROM bolle WHERE data >= '%1' AND data <= '%2' "
+                                          "ORDER BY num;\n")
+                               .arg(dayBound(day, "00:00:00.000"), dayBound(day, "23:59:59.999"));
+    const QString store =
+        "PRAGMA synchronous=FULL;\nBEGIN IMMEDIATE;\nINSERT INTO bolle (num, data, "
+        "bolla) SELECT max(num) + 1, '2026-01-01T00:00:00.000', 'x' FROM bolle;\n"
+        "COMMIT;\n";
+    // Enough runs that the shell's start-up, taken off, is small beside them.
+    const int scans = std::max(3, 300000 / notes);
+    return {shellMilliseconds(file, list, scans), shellMilliseconds(file, find, 1000),
+            shellMilliseconds(file, oneDay, scans), shellMilliseconds(file, store, 21)};
 }
 
 } // namespace
 
 int main() {
-    std::printf("Data store on SQLite (200 producers, 99 programs); times in ms, median of runs;\n"
-                "in brackets the sqlite3 shell on the same file.\n\n");
+    std::printf(
+        "Data store on SQLite (200 producers, 99 programs); times in ms, median of runs;\n"
+        "in brackets the sqlite3 shell on the same file, per run, its start-up taken off.\n\n");
     std::printf("%8s  %20s  %20s  %20s  %20s\n", "notes", "list with producer", "find note n",
                 "one day + fields", "store one note");
     for (int notes : {1000, 10000, 100000}) {

@@ -1,23 +1,32 @@
 #include "SqliteShell.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
-#include <QRegularExpression>
+#include <algorithm>
 
-double shellMilliseconds(const QString& file, const QString& script) {
+namespace {
+
+// Wall time of one shell run in milliseconds, or negative on failure.
+double runShell(const QString& file, const QByteArray& script) {
+    QElapsedTimer timer;
+    timer.start();
     QProcess shell;
     shell.start(QStringLiteral("sqlite3"), {file});
     if (!shell.waitForStarted())
         return -1;
-    shell.write(QStringLiteral(".output /dev/null\n.timer on\n").toUtf8() + script.toUtf8());
+    shell.write(".output /dev/null\n" + script);
     shell.closeWriteChannel();
     if (!shell.waitForFinished(120000) || shell.exitCode() != 0)
         return -1;
-    static const QRegularExpression runTime(QStringLiteral("Run Time: real ([0-9.]+)"));
-    double seconds = 0;
-    // The timer lines go to standard output even while query results are sent elsewhere.
-    const QString output =
-        QString::fromUtf8(shell.readAllStandardOutput() + shell.readAllStandardError());
-    for (auto it = runTime.globalMatch(output); it.hasNext();)
-        seconds += it.next().captured(1).toDouble();
-    return seconds * 1000.0;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+double shellMilliseconds(const QString& file, const QString& block, int repeats) {
+    const double idle = runShell(file, {});
+    const double busy = runShell(file, block.repeated(repeats).toUtf8());
+    if (idle < 0 || busy < 0)
+        return -1;
+    return std::max(0.0, busy - idle) / repeats;
 }
