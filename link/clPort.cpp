@@ -16,7 +16,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::chrono::milliseconds kByteGap{1};
+constexpr std::chrono::milliseconds kFirstByteWait{1};
 
 bool baudConstant(int baud, speed_t& speed) {
     struct Rate {
@@ -127,25 +127,19 @@ bool cPort::Write(const std::string& text) {
 bool cPort::Read(std::string& out, int maxCount) {
     out.clear();
     const auto start = Clock::now();
-    const std::size_t wanted =
-        static_cast<std::size_t>(std::clamp(maxCount, 1, static_cast<int>(kBufferSize)));
-    // Like a serial driver with 1 ms interval and per-byte time-outs: wait up to 1 ms for the
-    // first byte, then keep reading while bytes follow within 1 ms, for at most count + 1 ms.
-    const auto deadline = start + kByteGap * (static_cast<int>(wanted) + 1);
-    char buffer[kBufferSize];
-    while (IsOpen() && out.size() < wanted && Clock::now() < deadline &&
-           waitReadable(fd_, kByteGap)) {
-        const ssize_t got = ::read(fd_, buffer, wanted - out.size());
-        if (got <= 0) {
-            break;
+    const auto wanted = static_cast<std::size_t>(std::clamp(maxCount, 1, int{kBufferSize}));
+    // One short wait, then whatever the driver holds: a reader thread that reads in a loop must
+    // notice a request to stop within milliseconds even while the controller streams.
+    if (IsOpen() && waitReadable(fd_, kFirstByteWait)) {
+        char buffer[kBufferSize];
+        const ssize_t got = ::read(fd_, buffer, wanted);
+        if (got > 0) {
+            out.assign(buffer, static_cast<std::size_t>(got));
+            return true;
         }
-        out.append(buffer, static_cast<std::size_t>(got));
     }
-    if (out.empty()) {
-        // A closed or hung-up line answers poll at once; the caller still gets its 1 ms wait
-        // instead of a loop that burns a core.
-        std::this_thread::sleep_until(start + kByteGap);
-        return false;
-    }
-    return true;
+    // A closed or hung-up line answers poll at once; the caller still gets its 1 ms wait
+    // instead of a loop that burns a core.
+    std::this_thread::sleep_until(start + kFirstByteWait);
+    return false;
 }
