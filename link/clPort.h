@@ -4,8 +4,9 @@
 
 #include <string>
 
-// One serial line (COM n) on POSIX termios: exclusive, raw 8N1, no flow control. Reads wait at
-// most about maxCount + 1 ms in the operating system; nothing here retries or frames.
+// One serial line (COM n) on POSIX termios: exclusive, raw 8N1, no flow control. A read waits
+// about 1 ms in the operating system for the first byte, then takes what the driver holds;
+// nothing here retries or frames.
 class cPort : public IPort {
 public:
     cPort(int portNumber, int baud);
