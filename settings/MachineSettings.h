@@ -77,6 +77,7 @@ MachineSettings& machineSettings();
 SettingsOutcome loadSettings(MachineSettings& settings, const ISettingsStore& store);
 
 // Writes kq5.cfg into the working folder, then every writable key in one atomic write of the
-// store, and rebuilds installString. When kq5.cfg cannot be written the store is left alone.
+// store, and rebuilds installString. A service password held in clear is written as its hash.
+// When kq5.cfg cannot be written the store is left alone.
 SettingsOutcome saveSettings(MachineSettings& settings, ISettingsStore& store,
                              const QString& workingFolder);
