@@ -9,7 +9,6 @@ namespace sim {
 namespace {
 
 constexpr std::size_t kFactorDigits = 4;
-constexpr std::size_t kTareDelayDigits = 10;
 constexpr int kCellDigits = 4;
 constexpr int kEndStops = 5;
 
