@@ -78,6 +78,12 @@ AliasResolution resolveAlias(const QString& configDir, const QString& dataDir) {
             return result;
         }
     }
+    // As libpq does for its password file: a password others can read is not used.
+    const QFileDevice::Permissions othersRead = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (!result.alias.password.isEmpty() && (file.permissions() & othersRead))
+        result.error = tr("il file alias %1 contiene una password ed è leggibile da altri utenti "
+                          "(permessi richiesti: 600)")
+                           .arg(path);
     return result;
 }
 

@@ -96,14 +96,14 @@ struct TDataModule1::Impl {
         return true;
     }
 
-    bool exists(QSqlDatabase& database, const TableDef& table, bool* found) {
+    bool exists(QSqlDatabase& database, const QString& tableName, bool* found) {
         QSqlQuery q(database);
         const QString sql =
             alias.engine == DatabaseEngine::Sqlite
                 ? QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?")
                 : QStringLiteral("SELECT 1 FROM information_schema.tables "
                                  "WHERE table_schema = current_schema() AND table_name = ?");
-        if (!run(q, sql, {table.name}))
+        if (!run(q, sql, {tableName}))
             return false;
         *found = q.next();
         return true;
@@ -133,7 +133,7 @@ struct TDataModule1::Impl {
             return true;
         return inTransaction(false, [&](QSqlDatabase& database) {
             bool found = false;
-            if (!exists(database, table, &found))
+            if (!exists(database, table.name, &found))
                 return false;
             if (!found)
                 return true;
@@ -243,6 +243,13 @@ struct TDataModule1::Impl {
 
     bool readVersion() {
         return inTransaction(false, [&](QSqlDatabase& database) {
+            // A reader may come first to an archive nobody has written yet: it finds no tables.
+            bool found = false;
+            if (!exists(database, QStringLiteral("schema_version"), &found))
+                return false;
+            version = 0;
+            if (!found)
+                return true;
             QSqlQuery q(database);
             if (!run(q, QStringLiteral("SELECT max(version) FROM schema_version")))
                 return false;
@@ -309,7 +316,7 @@ int TDataModule1::schemaVersion() const {
 bool TDataModule1::tableExists(TableId table) {
     bool found = false;
     const bool ok = d->inTransaction(false, [&](QSqlDatabase& database) {
-        return d->exists(database, tableDef(table), &found);
+        return d->exists(database, tableDef(table).name, &found);
     });
     return ok && found;
 }
@@ -326,7 +333,7 @@ QVector<Row> TDataModule1::listRows(TableId table) {
     QVector<Row> rows;
     d->inTransaction(false, [&](QSqlDatabase& database) {
         bool found = false;
-        if (!d->exists(database, def, &found))
+        if (!d->exists(database, def.name, &found))
             return false;
         if (!found)
             return true;
@@ -387,7 +394,7 @@ bool TDataModule1::deleteRow(TableId table, const QString& key) {
 bool TDataModule1::deleteAllRows(TableId table) {
     return d->inTransaction(true, [&](QSqlDatabase& database) {
         bool found = false;
-        if (!d->exists(database, tableDef(table), &found))
+        if (!d->exists(database, tableDef(table).name, &found))
             return false;
         return !found || d->deleteAll(database, tableDef(table));
     });
@@ -419,7 +426,7 @@ QVector<NoteHeading> TDataModule1::listNoteHeadings() {
     const TableDef& bolle = tableDef(TableId::Bolle);
     d->inTransaction(false, [&](QSqlDatabase& database) {
         bool found = false;
-        if (!d->exists(database, bolle, &found))
+        if (!d->exists(database, bolle.name, &found))
             return false;
         if (!found)
             return true;
@@ -458,7 +465,7 @@ QVector<NoteView> TDataModule1::notesBetween(const QDateTime& from, const QDateT
     }
     d->inTransaction(false, [&](QSqlDatabase& database) {
         bool found = false;
-        if (!d->exists(database, bolle, &found))
+        if (!d->exists(database, bolle.name, &found))
             return false;
         if (!found)
             return true;
@@ -481,7 +488,7 @@ int TDataModule1::programCount() {
     int count = 0;
     d->inTransaction(false, [&](QSqlDatabase& database) {
         bool found = false;
-        if (!d->exists(database, tableDef(TableId::Programmi), &found))
+        if (!d->exists(database, tableDef(TableId::Programmi).name, &found))
             return false;
         if (!found)
             return true;
@@ -499,7 +506,7 @@ CurrentStateRead TDataModule1::loadCurrentState() {
     const TableDef& temporary = tableDef(TableId::Temporary);
     d->inTransaction(false, [&](QSqlDatabase& database) {
         bool found = false;
-        if (!d->exists(database, temporary, &found))
+        if (!d->exists(database, temporary.name, &found))
             return false;
         if (!found)
             return true;
@@ -520,7 +527,7 @@ bool TDataModule1::saveCurrentState(const CurrentState& state) {
     const TableDef& temporary = tableDef(TableId::Temporary);
     return d->inTransaction(true, [&](QSqlDatabase& database) {
         bool found = false;
-        if (!d->exists(database, temporary, &found))
+        if (!d->exists(database, temporary.name, &found))
             return false;
         if (!found)
             return true;
@@ -534,7 +541,7 @@ bool TDataModule1::writeTotalsSnapshot(const NoteTotals& totals) {
     const TableDef& snapshot = tableDef(TableId::TotaliTemp);
     return d->inTransaction(true, [&](QSqlDatabase& database) {
         bool found = false;
-        if (!d->exists(database, snapshot, &found))
+        if (!d->exists(database, snapshot.name, &found))
             return false;
         if (!found)
             return true;
@@ -548,7 +555,7 @@ std::optional<TotalsSnapshot> TDataModule1::readTotalsSnapshot() {
     std::optional<TotalsSnapshot> result;
     d->inTransaction(false, [&](QSqlDatabase& database) {
         bool found = false;
-        if (!d->exists(database, snapshot, &found))
+        if (!d->exists(database, snapshot.name, &found))
             return false;
         if (!found)
             return true;

@@ -10,10 +10,13 @@ namespace {
 
 class Alias : public testing::Test {
 protected:
-    void writeAliasFile(const QByteArray& text) {
+    void writeAliasFile(const QByteArray& text, bool privateFile = true) {
         QFile file(QDir(config()).filePath("orvessa.alias"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
+        const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        file.setPermissions(privateFile ? owner
+                                        : owner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
     QString config() const { return root.filePath("config/Quarvel"); }
     QString dataFolder() const { return root.filePath("data/Quarvel"); }
@@ -28,10 +31,12 @@ TEST_F(Alias, WithoutAFileBothProgramsShareTheEmbeddedDatabase) {
     EXPECT_EQ(r.alias.engine, DatabaseEngine::Sqlite);
     EXPECT_EQ(r.alias.sqliteFile, QDir(dataFolder()).filePath("orvdata"));
 
-    TDataModule1 orv;
     TDataModule1 orvb;
+    ASSERT_TRUE(orvb.open(r.alias, TDataModule1::Access::ReadOnly))
+        << orvb.lastError().toStdString();
+    EXPECT_TRUE(orvb.listNoteHeadings().isEmpty());
+    TDataModule1 orv;
     ASSERT_TRUE(orv.open(r.alias)) << orv.lastError().toStdString();
-    ASSERT_TRUE(orvb.open(r.alias, TDataModule1::Access::ReadOnly));
     ASSERT_TRUE(orv.saveCurrentState({4, 2}));
     EXPECT_EQ(orvb.loadCurrentState().state.program, 4);
 }
@@ -48,6 +53,13 @@ TEST_F(Alias, AFileCanNameAServer) {
     EXPECT_EQ(r.alias.user, "orv");
     EXPECT_EQ(r.alias.password, "s3cret!");
     EXPECT_FALSE(describeAlias(r.alias).contains("s3cret!"));
+}
+
+TEST_F(Alias, APasswordOthersCanReadIsRefused) {
+    writeAliasFile("engine=postgresql\npassword=s3cret!\n", false);
+    const AliasResolution r = resolveAlias(config(), dataFolder());
+    EXPECT_TRUE(r.error.contains("600")) << r.error.toStdString();
+    EXPECT_FALSE(r.error.contains("s3cret!"));
 }
 
 TEST_F(Alias, ABadLineIsReportedWithItsNumber) {
