@@ -93,6 +93,7 @@ void TMain::loadLogo() {
         if (QFileInfo::exists(QLatin1String(name))) {
             const QPixmap picture{QString::fromLatin1(name)};
             logo_->setPixmap(picture.scaledToHeight(logo_->height(), Qt::SmoothTransformation));
+            logo_->show();
             return;
         }
     }

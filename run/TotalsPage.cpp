@@ -31,6 +31,7 @@ QWidget* buildTotalsPage(int quality, QWidget* parent) {
     grid->addWidget(captionLabel(tr("Percentuale"), page), 0, Percent, Qt::AlignRight);
 
     for (int c = 1; c <= kCalibres; ++c) {
+        grid->setRowStretch(c, 1);
         const QString suffix = QStringLiteral("%1Q%2").arg(c).arg(quality);
         grid->addWidget(captionLabel(QString::number(c), page), c, Row, Qt::AlignRight);
         grid->addWidget(valueField(QStringLiteral("NomeCal") + suffix, page, Qt::AlignLeft), c,
@@ -52,6 +53,5 @@ QWidget* buildTotalsPage(int quality, QWidget* parent) {
     grid->setColumnStretch(Range, 3);
     grid->setColumnStretch(Total, 3);
     grid->setColumnStretch(Percent, 2);
-    grid->setRowStretch(kCalibres + 1, 1);
     return page;
 }

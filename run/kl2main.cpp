@@ -55,6 +55,7 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     connect(timer1_, &QTimer::timeout, this, &TMain::onTick);
     connect(timer2_, &QTimer::timeout, this, &TMain::onTimer2);
 
+    menu_->setMachineMenusEnabled(state_.connected);
     connect(menu_->quit(), &QAction::triggered, this, &TMain::quit);
     connect(menu_->errorMap(), &QAction::triggered, this, &TMain::showErrorMap);
     connect(menu_->dischargeTimes(), &QAction::triggered, this, &TMain::refreshDischargeTimes);
@@ -76,6 +77,7 @@ void TMain::buildScreen() {
     logo_->setFixedHeight(kLogoHeight);
     logo_->setMinimumWidth(220);
     logo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    logo_->hide(); // takes no room until a logo is found
 
     feedBlocked_ = new QLabel(tr("Blocco Alimentazione"), screen);
     feedBlocked_->setObjectName(QStringLiteral("BloccoAlimentazione"));

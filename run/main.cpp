@@ -4,14 +4,15 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
-// Waits long enough for the first status answers before the picture is taken.
-constexpr int kScreenshotDelayMs = 6000;
+// Long enough for a freshly switched-on machine to be configured and working.
+constexpr int kScreenshotDelayMs = 12000;
 
 void scheduleScreenshot(TMain& window, const QString& path) {
     QTimer::singleShot(kScreenshotDelayMs, &window, [&window, path] {
@@ -46,6 +47,8 @@ int main(int argc, char* argv[]) {
     boxes.setParent(&window);
     if (parser.isSet(screenshot))
         scheduleScreenshot(window, parser.value(screenshot));
+    // Without a window manager (a virtual display) maximising alone leaves the window small.
+    window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
     return QApplication::exec();
 }

@@ -124,7 +124,7 @@ private:
     void publish(int com, sim::Device& device, std::mutex& mutex) {
         auto line = std::make_unique<Line>();
         line->link = std::make_unique<sim::LineLink>(com, line->pty.terminalPath());
-        line->runner = std::make_unique<sim::LineRunner>(device, mutex, line->pty.deviceFd(), 0);
+        line->runner = std::make_unique<sim::LineRunner>(device, mutex, line->pty, 0);
         lines_.push_back(std::move(line));
     }
 
