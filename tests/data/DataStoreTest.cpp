@@ -6,6 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <limits>
 
 namespace {
 
@@ -247,6 +248,18 @@ TEST_P(DataStore, NoteLookupCopiesTheNoteAndItsFieldsAreCalculatedOnEveryRead) {
     EXPECT_DOUBLE_EQ(row->value("perc1q1").toDouble(), 25.0);
     EXPECT_DOUBLE_EQ(row->value("Percq1").toDouble(), 75.0);
     EXPECT_DOUBLE_EQ(row->value("ttotq5").toDouble(), 225.0);
+}
+
+TEST_P(DataStore, TotalsAtThe32BitLimitKeepTheirSum) {
+    StoredNote big = note(1, kMorning);
+    big.totals = NoteTotals{};
+    big.totals.tot[0][0] = std::numeric_limits<std::int32_t>::max();
+    big.totals.tot[1][0] = std::numeric_limits<std::int32_t>::max();
+    ASSERT_TRUE(data.storeNote(big)) << data.lastError().toStdString();
+    const auto row = data.findRow(TableId::Bolle, "1");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value("totale_gen").toLongLong(), 4294967294LL);
+    EXPECT_DOUBLE_EQ(row->value("perc1q2").toDouble(), 50.0);
 }
 
 TEST_P(DataStore, ListsNotesWithTheirProducerAndSelectsADay) {
