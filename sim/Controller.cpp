@@ -216,14 +216,22 @@ bool Controller::alarmOutput() const {
     return impl_->alarm;
 }
 
+namespace {
+
+bool isTotalsCell(int line, int calibre) {
+    return line >= 1 && line <= kLines && calibre >= 1 && calibre <= kCalibres;
+}
+
+} // namespace
+
 long long Controller::runningTotal(int line, int calibre) const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->machine->running().weight(line - 1, calibre);
+    return isTotalsCell(line, calibre) ? impl_->machine->running().weight(line - 1, calibre) : 0;
 }
 
 long long Controller::lotTotal(int line, int calibre) const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->machine->lot().weight(line - 1, calibre);
+    return isTotalsCell(line, calibre) ? impl_->machine->lot().weight(line - 1, calibre) : 0;
 }
 
 long long Controller::gramsGraded() const {

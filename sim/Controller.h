@@ -67,13 +67,14 @@ public:
     void setPowered(bool on);
     void endLot();
     void setBoard(int code, std::string version);
+    // Held within 0 to 999, what the status answer can show.
     void setCupRate(int tenthsPerSecond);
     void setEndStopFields(bool on);
     void injectFault(ControllerFault fault);
     void clearFaults();
 
-    // Inspection. Lines count from 1 to 4, calibres from 1 to 15; totals are in controller
-    // units as the totals pages carry them.
+    // Inspection. Lines count from 1 to 4, calibres from 1 to 15 (others read 0); totals are
+    // in controller units as the totals pages carry them.
     bool powered() const;
     char state() const;
     int programNumber() const;

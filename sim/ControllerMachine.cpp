@@ -14,6 +14,8 @@ constexpr double kBadCupPercent = 0.2;
 constexpr double kFactorSpread = 25;
 constexpr int kCounterWrap = 10000;
 constexpr int kRevolutionWrap = 1000;
+// The status answer has three digits for the rate.
+constexpr int kLargestCupRate = 999;
 
 } // namespace
 
@@ -61,7 +63,7 @@ void ControllerMachine::reset(Clock::time_point now) {
 }
 
 void ControllerMachine::setCupRate(int tenthsPerSecond, Clock::time_point now) {
-    cupRate_ = std::max(0, tenthsPerSecond);
+    cupRate_ = std::clamp(tenthsPerSecond, 0, kLargestCupRate);
     if (cupRate_ > 0) {
         nextCup_ = now + cupInterval();
     }

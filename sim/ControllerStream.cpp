@@ -36,6 +36,7 @@ double pulseShape(int i) {
 std::optional<ControllerStream> ControllerStream::start(char letter, std::string_view payload,
                                                         Clock::time_point now,
                                                         Controller::Duration period) {
+    period = std::max(period, Controller::Duration(1));
     // The first step waits one period, so the acknowledgement travels alone.
     const Clock::time_point first = now + period;
     switch (letter) {
