@@ -17,6 +17,22 @@ bool isTotalsPage(const std::string& payload) {
            payload[1] < '0' + kLines;
 }
 
+// The four line factors of four digits each; nothing unless all of them are numbers above 0.
+std::optional<std::array<int, kLines>> weightFactors(const std::string& payload) {
+    if (payload.size() != kLines * kFactorDigits) {
+        return std::nullopt;
+    }
+    std::array<int, kLines> factors{};
+    for (int line = 0; line < kLines; ++line) {
+        const auto factor = digitsValue(payload.substr(line * kFactorDigits, kFactorDigits));
+        if (!factor || *factor == 0) {
+            return std::nullopt;
+        }
+        factors[line] = *factor;
+    }
+    return factors;
+}
+
 } // namespace
 
 void Controller::Impl::execute(const std::string& command, Clock::time_point now) {
@@ -51,19 +67,8 @@ void Controller::Impl::execute(const std::string& command, Clock::time_point now
         // Tare delay ("3" and ten digits) and magnet type ("40", "41") only need acknowledging.
         break;
     case '(':
-        if (payload.size() == kLines * kFactorDigits) {
-            std::array<int, kLines> factors{};
-            for (int line = 0; line < kLines; ++line) {
-                const auto factor =
-                    digitsValue(payload.substr(line * kFactorDigits, kFactorDigits));
-                if (!factor) {
-                    break;
-                }
-                factors[line] = *factor;
-            }
-            if (std::all_of(factors.begin(), factors.end(), [](int f) { return f > 0; })) {
-                machine->setWeightFactors(factors);
-            }
+        if (const auto factors = weightFactors(payload)) {
+            machine->setWeightFactors(*factors);
         }
         break;
     case 'C':

@@ -110,7 +110,7 @@ std::string ControllerStream::calibrationStep(const ControllerMachine& machine,
     line_ = (line_ + 1) % machine.lines();
     const int passes = ++passes_[line];
     const double truth = machine.trueFactor(line);
-    const double factor = truth + (machine.weightFactor(line) - truth) / (passes + 1) +
+    const double factor = truth + (machine.weightFactor(line) - truth) * std::pow(0.7, passes) +
                           source.normal(0, 3) / std::sqrt(passes);
     const int weight = static_cast<int>(std::lround(sampleWeight_ * factor / truth));
     return "P" + lineDigit(line) + zeroField(passes, 4) + zeroField(std::lround(factor), 4) +

@@ -118,4 +118,23 @@ TEST(ControllerStreams, EncoderHeaderIsTheFirstReadingOfTheStream) {
     EXPECT_LT(std::stoi(header.substr(4, 4)), std::stoi(lines[0].substr(4, 4)));
 }
 
+TEST(ControllerStreams, CalibrationStartsFromTheFactorsInUse) {
+    const auto firstAndLastFactor = [](const std::string& factors) {
+        ControllerHarness bench;
+        bench.bringToWork(1, 100);
+        bench.exchange("(" + factors + "\r");
+        bench.exchange("P200\r");
+        const auto lines = linesOf(bench.wait(ms(500)));
+        return std::make_pair(std::stoi(lines.front().substr(6, 4)),
+                              std::stoi(lines.back().substr(6, 4)));
+    };
+    const auto [fromLow, settledLow] = firstAndLastFactor("0800100010001000");
+    EXPECT_LT(fromLow, settledLow - 50);
+    const auto [fromHigh, settledHigh] = firstAndLastFactor("1200100010001000");
+    EXPECT_GT(fromHigh, settledHigh + 50);
+    EXPECT_NEAR(settledLow, settledHigh, 6);
+    const auto [ignored, settled] = firstAndLastFactor("080010001000100x");
+    EXPECT_NEAR(ignored, settled, 20);
+}
+
 } // namespace
