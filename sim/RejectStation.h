@@ -57,7 +57,6 @@ private:
     bool cycleOn_ = false;
     bool weightGrowth_ = false;
     int state_ = 0;
-    bool discharging_ = false;
     std::optional<Clock::time_point> stateSince_;
     std::optional<Clock::time_point> lastAdvance_;
     double storedGrams_ = 0;
