@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kTraceSamples = 100;
 constexpr int kTraceBase = 60;
-constexpr int kTraceCountsPerUnit = 4;
+constexpr int kTraceCountsPerUnit = 3;
 constexpr int kTraceTop = 1023;
 constexpr int kEncoderPulsesPerStep = 97;
 constexpr int kEncoderWrap = 10000;
