@@ -63,20 +63,6 @@ ColumnValue dateTimeValue(const TableDef& table, const ColumnDef& column, const 
     return {QVariant(when), {}};
 }
 
-// Reads the form written above without the general ISO parser, which dominates long lists.
-QDateTime storedDateTime(const QString& text) {
-    if (text.size() == kSqliteDateTimeFormat.size() && text[10] == QLatin1Char('T')) {
-        const auto number = [&](int from, int length) {
-            return QStringView(text).mid(from, length).toInt();
-        };
-        const QDate date(number(0, 4), number(5, 2), number(8, 2));
-        const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
-        if (date.isValid() && time.isValid())
-            return QDateTime(date, time);
-    }
-    return QDateTime::fromString(text, Qt::ISODateWithMs);
-}
-
 } // namespace
 
 QString requiredError(const TableDef& table, const ColumnDef& column) {
@@ -102,6 +88,26 @@ ColumnValue toColumnValue(const TableDef& table, const ColumnDef& column, const 
     return dateTimeValue(table, column, value, engine);
 }
 
+WallClock wallClockOf(const QVariant& raw) {
+    if (raw.typeId() != QMetaType::QString) {
+        const QDateTime local = raw.toDateTime().toLocalTime();
+        return {local.date(), local.time()};
+    }
+    // The form written above, read without the general ISO parser.
+    const QString text = raw.toString();
+    if (text.size() == kSqliteDateTimeFormat.size() && text[10] == QLatin1Char('T')) {
+        const auto number = [&](int from, int length) {
+            return QStringView(text).mid(from, length).toInt();
+        };
+        const WallClock clock{QDate(number(0, 4), number(5, 2), number(8, 2)),
+                              QTime(number(11, 2), number(14, 2), number(17, 2), number(20, 3))};
+        if (clock.date.isValid() && clock.time.isValid())
+            return clock;
+    }
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return {parsed.date(), parsed.time()};
+}
+
 QVariant fromColumnValue(const ColumnDef& column, const QVariant& raw) {
     if (raw.isNull())
         return {};
@@ -119,7 +125,6 @@ QVariant fromColumnValue(const ColumnDef& column, const QVariant& raw) {
     case ColumnType::DateTime:
         break;
     }
-    if (raw.typeId() == QMetaType::QString)
-        return QVariant(storedDateTime(raw.toString()));
-    return QVariant(raw.toDateTime().toLocalTime());
+    const WallClock clock = wallClockOf(raw);
+    return QVariant(QDateTime(clock.date, clock.time));
 }

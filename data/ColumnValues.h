@@ -3,7 +3,9 @@
 #include "DatabaseAlias.h"
 #include "TableDefinitions.h"
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 #include <QVariant>
 
 // Turns a caller's value into what the column holds on the engine, or says, naming the table
@@ -21,3 +23,11 @@ QString requiredError(const TableDef& table, const ColumnDef& column);
 // A value read back from the column, in the caller's terms: integers as int, texts without the
 // padding of fixed columns, date-times as local QDateTime; a missing value stays null.
 QVariant fromColumnValue(const ColumnDef& column, const QVariant& raw);
+
+// The local date and time of day of a stored date-time, without building a QDateTime (which
+// costs a time-zone lookup each).
+struct WallClock {
+    QDate date;
+    QTime time;
+};
+WallClock wallClockOf(const QVariant& raw);

@@ -34,7 +34,10 @@ struct NoteView {
 // One line of the note list: the note and its producer's name.
 struct NoteHeading {
     int num = 0;
-    QDateTime data;
+    // `data` as day and time of day: a long list would spend most of its time building
+    // QDateTimes.
+    QDate date;
+    QTime time;
     QString programma;
     QString bolla;
     QString produttore;

@@ -440,10 +440,10 @@ QVector<NoteHeading> TDataModule1::listNoteHeadings() {
                                    "WHERE p.codice = b.produttore ORDER BY p.num LIMIT 1) "
                                    "FROM bolle b ORDER BY b.num")))
             return false;
-        const ColumnDef& data = *findColumn(bolle, QStringLiteral("data"));
         const ColumnDef& programma = *findColumn(bolle, QStringLiteral("programma"));
         while (q.next()) {
-            headings.push_back({q.value(0).toInt(), fromColumnValue(data, q.value(1)).toDateTime(),
+            const WallClock clock = wallClockOf(q.value(1));
+            headings.push_back({q.value(0).toInt(), clock.date, clock.time,
                                 fromColumnValue(programma, q.value(2)).toString(),
                                 q.value(3).toString(), q.value(4).toString(),
                                 q.value(5).toString().mid(1), !q.value(5).isNull()});

@@ -275,7 +275,8 @@ TEST_P(DataStore, ListsNotesWithTheirProducerAndSelectsADay) {
     EXPECT_EQ(list[0].producerName, "Rossi");
     EXPECT_TRUE(list[0].producerKnown);
     EXPECT_FALSE(list[1].producerKnown);
-    EXPECT_EQ(list[1].data, kMorning.addDays(1));
+    EXPECT_EQ(list[1].date, kMorning.date().addDays(1));
+    EXPECT_EQ(list[1].time, kMorning.time());
 
     const QDate day = kMorning.date();
     const QVector<NoteView> notes =
