@@ -1,0 +1,115 @@
+#include "SimulatedMachine.h"
+#include "clPellix.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// orvsim started as a child process with its standard input on a pipe.
+class RunningSimulator {
+public:
+    RunningSimulator() {
+        int input[2];
+        if (pipe(input) != 0) {
+            throw std::runtime_error("pipe");
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_addclose(&actions, input[1]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        char program[] = ORVSIM_PROGRAM;
+        char noPacing[] = "--no-pacing";
+        char* argv[] = {program, noPacing, nullptr};
+        const int spawned = posix_spawn(&pid_, program, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        input_ = input[1];
+        if (spawned != 0) {
+            close(input_);
+            throw std::runtime_error("cannot start " + std::string(program));
+        }
+    }
+    ~RunningSimulator() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        close(input_);
+    }
+    RunningSimulator(const RunningSimulator&) = delete;
+    RunningSimulator& operator=(const RunningSimulator&) = delete;
+
+    bool command(const std::string& line) {
+        const std::string text = line + "\n";
+        return write(input_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    }
+    void signal(int number) { kill(pid_, number); }
+    // The exit status, or -1 when it did not end in time.
+    int exitStatus() {
+        int status = 0;
+        for (int i = 0; i < 500; ++i) {
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+};
+
+bool linksPresent(const std::string& folder, bool present) {
+    for (const char* port : {"COM1", "COM2", "COM3"}) {
+        const auto status = std::filesystem::symlink_status(folder + "/" + port);
+        if (std::filesystem::is_symlink(status) != present) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(OrvsimProgramTest, TakesCommandsAndRemovesItsLinksHoweverItIsStopped) {
+    const struct {
+        const char* name;
+        std::function<void(RunningSimulator&)> stop;
+    } stops[] = {
+        {"quit", [](RunningSimulator& s) { s.command("quit"); }},
+        {"SIGTERM", [](RunningSimulator& s) { s.signal(SIGTERM); }},
+        {"SIGINT", [](RunningSimulator& s) { s.signal(SIGINT); }},
+    };
+    for (const auto& stop : stops) {
+        const TemporaryConfigHome home;
+        const std::string ports = home.folder() + "/Quarvel/ports";
+        RunningSimulator simulator;
+        ASSERT_TRUE(eventually([&] { return linksPresent(ports, true); })) << stop.name;
+
+        RecordingMessenger messenger;
+        cPellix station{3, 9600, messenger};
+        ASSERT_TRUE(station.Open());
+        ASSERT_TRUE(simulator.command("reject error 5"));
+        ASSERT_TRUE(eventually([&] { return station.StationDecimals() == -1; })) << stop.name;
+        EXPECT_TRUE(station.ErrorFlags()[5]) << stop.name;
+        station.Close();
+
+        stop.stop(simulator);
+        EXPECT_EQ(simulator.exitStatus(), 0) << stop.name;
+        EXPECT_TRUE(linksPresent(ports, false)) << stop.name;
+    }
+}
+
+} // namespace
