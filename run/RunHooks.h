@@ -1,11 +1,20 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 // Where the main window hands work to the windows and modules that serve it (program display,
 // totals, download encoding, lot data, service windows, export, end of lot). Each is empty until
 // its owner fills it in; an empty hook does nothing and the run goes on without it.
 struct RunHooks {
+    // Start-up: the COM numbers found ("1,3,4"), for the installation dialog's port choices.
+    std::function<void(const QString& ports)> portsListed;
+    // Start-up: clears the lot data form, fills the program and note lists, prepares the
+    // line-calibration window and applies the chosen language, each by its owner.
+    std::function<void()> clearLotData;
+    std::function<void()> loadLists;
+    std::function<void()> prepareServiceWindows;
+    std::function<void()> applyLanguage;
     // Reads the running totals from the controller and shows them.
     std::function<void()> collectTotals;
     // Redraws the totals grid from the run state's totals.

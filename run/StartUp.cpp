@@ -31,10 +31,17 @@ bool portConfigured(int port) {
     return port >= 1 && port <= kHighestPort;
 }
 
+void runHook(const std::function<void()>& hook) {
+    if (hook)
+        hook();
+}
+
 } // namespace
 
 void TMain::startUp() {
-    listSerialPorts(); // the installation dialog fills its port choices from this list
+    const QString ports = listSerialPorts();
+    if (!ports.isEmpty() && hooks_.portsListed)
+        hooks_.portsListed(ports);
     state_.autoRefreshCountdown = 0;
     menu_->tareTable()->setEnabled(!state_.oldBoardMode);
     state_.baseCaption = windowTitle().toStdString();
@@ -51,10 +58,14 @@ void TMain::startUp() {
     loadLogo();
     clearClassFields();
     showTotalsUnit(machineSettings().totaligrammi == 1);
+    runHook(hooks_.clearLotData);
     openLinks();
     if (controller_)
         controller_->traceLog = machineSettings().rx_osc ? 1 : 0;
+    runHook(hooks_.loadLists);
     restorePreviousRun();
+    runHook(hooks_.prepareServiceWindows);
+    runHook(hooks_.applyLanguage);
 
     barcodeReader_ = std::make_unique<tPolling>(machineSettings().porta_aux);
     barcodeReader_->Start();

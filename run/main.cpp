@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "FileSettingsStore.h"
 #include "OperatorBoxes.h"
 #include "kl2main.h"
@@ -30,9 +31,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvessa"));
 
-    // "-o" counts only as the very first parameter, as the older boards' installers wrote it.
     const QStringList arguments = QApplication::arguments();
-    const bool oldBoardMode = arguments.size() > 1 && arguments.at(1) == QLatin1String("-o");
+    const bool oldBoardMode = oldBoardModeRequested(arguments);
 
     QCommandLineParser parser;
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
