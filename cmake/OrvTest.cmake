@@ -15,6 +15,10 @@ function(orv_add_test target)
     if(ARG_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=/tmp/orv-runtime")
     endif()
+    # The environment reaches the tests through a launcher: gtest_discover_tests hands its
+    # properties on word by word, so a list-valued ENVIRONMENT would keep only its first entry.
+    set_target_properties(${target} PROPERTIES
+        CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
     set(fixture)
     if(ARG_FIXTURE)
         set(fixture FIXTURES_REQUIRED ${ARG_FIXTURE})
@@ -22,5 +26,5 @@ function(orv_add_test target)
     gtest_discover_tests(${target}
         DISCOVERY_TIMEOUT 60
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ${fixture} ENVIRONMENT "${env}" TIMEOUT 300)
+        PROPERTIES ${fixture} TIMEOUT 300)
 endfunction()
