@@ -14,6 +14,7 @@ StatusPanels::StatusPanels(QStatusBar* bar)
     : QObject(bar) {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
+    // The panels leave mouse events to the bar, so one filter sees every click exactly once.
     bar->installEventFilter(this);
     for (int i = 0; i < int(labels_.size()); ++i) {
         auto* panel = new QLabel(bar);
@@ -21,7 +22,6 @@ StatusPanels::StatusPanels(QStatusBar* bar)
         panel->setFixedWidth(kWidths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        panel->installEventFilter(this);
         bar->addWidget(panel);
         labels_[i] = panel;
     }

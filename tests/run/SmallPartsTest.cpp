@@ -1,8 +1,13 @@
 #include "CommandLine.h"
 #include "RejectErrorMap.h"
+#include "StatusPanels.h"
 #include "errmap.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +41,17 @@ TEST(ErrorMap, TicksExactlyTheReportedCodesItShows) {
     EXPECT_EQ(ticked, QStringList({QStringLiteral("Doppia manca 1 rele o 1 sensore di carico"),
                                    QStringLiteral("comandi J/K errati")}));
     EXPECT_EQ(map.findChildren<QCheckBox*>().size(), 12);
+}
+
+TEST(StatusPanels, OneClickAnywhereOnTheBarIsOneClick) {
+    QStatusBar bar;
+    StatusPanels panels(&bar);
+    bar.resize(1000, 24);
+    bar.show();
+    QSignalSpy clicks(&panels, &StatusPanels::clicked);
+    QTest::mouseClick(bar.findChild<QLabel*>(QStringLiteral("Panel4")), Qt::LeftButton);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(990, 12));
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 } // namespace
