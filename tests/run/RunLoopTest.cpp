@@ -41,6 +41,35 @@ TEST_F(RunLoop, StatusIsQueriedEveryTwelfthTick) {
     }
 }
 
+TEST_F(RunLoop, ExchangeOutsideTheLoopSuspendsTheStatusQuery) {
+    start();
+    state().serviceMode = RunState::kExchangeOutsideLoop;
+    for (int tick = 0; tick < 24; ++tick)
+        window->onTick();
+    EXPECT_FALSE(state().connected);
+    state().serviceMode = 0;
+    queryNow();
+    EXPECT_TRUE(state().connected);
+}
+
+TEST_F(RunLoop, DownloadSendsOnePartPerTickInPlaceOfTheStatusQuery) {
+    start();
+    window->programStrings() = {"S0", "S1", "S2", "S3"};
+    window->startProgramTransfer();
+    state().tickCount = 12;
+    for (int part = 1; part <= 4; ++part) {
+        window->onTick();
+        EXPECT_EQ(state().transferPercent, 25 * part);
+    }
+    EXPECT_EQ(panel(*window, StatusPanels::kProgress),
+              QStringLiteral("Trasf.  Programma Kl2 = 100 %"));
+    EXPECT_FALSE(state().connected);
+    window->onTick();
+    EXPECT_EQ(state().transferActive, 0);
+    window->onTick();
+    EXPECT_TRUE(state().connected);
+}
+
 TEST_F(RunLoop, ControllerInStateZeroIsIdentifiedAndConfigured) {
     start();
     queryNow();
