@@ -1,0 +1,97 @@
+#pragma once
+
+#include "DataRecords.h"
+#include "DatabaseAlias.h"
+#include "DatabaseConnection.h"
+#include "TableDefinitions.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+// Statement parts every operation uses: all columns of the table, its index order, and the
+// column of its lookup index.
+QString selectAll(const TableDef& table);
+QString inIndexOrder(const TableDef& table);
+const ColumnDef& keyColumnOf(const TableDef& table);
+
+// The connection of one data module and the statements its operations are built from. Each
+// failure leaves its reason, worded for the operator, in `error`.
+struct DataSession {
+    QString connectionName;
+    DatabaseAlias alias;
+    bool readOnly = false;
+    bool open = false;
+    int version = 0;
+    QString error;
+
+    DataSession();
+
+    QSqlDatabase db() const { return QSqlDatabase::database(connectionName, false); }
+
+    bool fail(const QString& message);
+
+    bool failDatabase(const QString& reason);
+
+    static bool bindAll(QSqlQuery& q, const QVariantList& values);
+
+    bool run(QSqlQuery& q, const QString& sql, const QVariantList& values = {});
+
+    bool exists(QSqlDatabase& database, const QString& tableName, bool* found);
+
+    Row readRow(const TableDef& table, const QSqlQuery& q, bool withCalculated) const;
+
+    // Rows whose key lies in the range; a key that cannot be a value of the key column matches
+    // nothing. A missing table has no rows.
+    bool selectRange(const TableDef& table, const QString& from, const QString& to,
+                     bool withCalculated, QVector<Row>& rows);
+
+    // Checks and converts every value; on insert also every required column the values lack.
+    bool prepareValues(const TableDef& table, const Row& values, bool inserting,
+                       QStringList& columns, QVariantList& bound);
+
+    // The primary key of the first row with this key in index order; null when there is none.
+    bool findPrimary(QSqlDatabase& database, const TableDef& table, const QVariant& key,
+                     QVariant* primary);
+
+    // Assigns the given columns of one row; the others keep their values.
+    bool update(QSqlDatabase& database, const TableDef& table, const Row& values,
+                const QVariant& primary);
+
+    bool insert(QSqlDatabase& database, const TableDef& table, const Row& values);
+
+    bool deleteAll(QSqlDatabase& database, const TableDef& table);
+
+    // Creates the tables that are missing and records the layout's version in a new archive.
+    bool createSchema();
+    // Refuses an archive written by a later release, whose layout this one does not know.
+    bool readVersion();
+
+    // One operation, one transaction: everything the body did is committed, or nothing is.
+    template <class Body> bool inTransaction(bool write, Body&& body) {
+        error.clear();
+        if (!open)
+            return fail(translate("Il database %1 non è aperto").arg(kAliasName));
+        if (write && readOnly)
+            return fail(translate("Il database %1 è aperto in sola lettura").arg(kAliasName));
+        QSqlDatabase database = db();
+        QString problem;
+        if (!beginTransaction(database, alias.engine, write, &problem))
+            return failDatabase(problem);
+        if (!body(database)) {
+            database.rollback();
+            return false;
+        }
+        if (!database.commit()) {
+            problem = sqlErrorText(database.lastError());
+            database.rollback();
+            return failDatabase(problem);
+        }
+        return true;
+    }
+
+    static QString translate(const char* text);
+};
