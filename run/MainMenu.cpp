@@ -1,8 +1,11 @@
 #include "MainMenu.h"
 
+#include "LanguageCodes.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <array>
 
 namespace {
 
@@ -104,6 +107,7 @@ MainMenu::MainMenu(QMenuBar* bar)
     dischargeTimes_ = addEntry(service, tr("Aggiorna Tempi Scarti"), "AggiornaTempiScarti");
 
     QMenu* languages = addMenu(tr("&Lingua"), "MenuLingua");
+    languages_ = languages;
     for (const Entry& entry :
          {Entry{QT_TR_NOOP("Italiano"), "Italiano"}, Entry{QT_TR_NOOP("Spagnolo"), "Spagnolo"},
           Entry{QT_TR_NOOP("Portoghese"), "Portoghese"}, Entry{QT_TR_NOOP("Inglese"), "Inglese"},
@@ -124,6 +128,17 @@ MainMenu::MainMenu(QMenuBar* bar)
     QMenu* help = addMenu(tr("&Aiuto"), "MenuAiuto");
     addPending(help, {Entry{QT_TR_NOOP("&Informazioni"), "Informazioni"},
                       Entry{QT_TR_NOOP("&Aiuto"), "Aiuto"}});
+}
+
+void MainMenu::tickLanguage(const QString& code) {
+    // The entries in the order the settings number the languages.
+    static constexpr std::array<const char*, kLanguageCount> kEntries = {
+        "Italiano", "Inglese", "Spagnolo", "Portoghese", "Francese", "Tedesco", "Greco"};
+    const std::optional<int> index = languageMenuIndex(code);
+    if (!index)
+        return;
+    for (int i = 0; i < kLanguageCount; ++i)
+        languages_->findChild<QAction*>(QLatin1String(kEntries[i]))->setChecked(i == *index);
 }
 
 void MainMenu::setMachineMenusEnabled(bool enabled) {

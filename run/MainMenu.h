@@ -20,6 +20,9 @@ public:
 
     // The menus that need the controller on line.
     void setMachineMenusEnabled(bool enabled);
+    // Ticks the entry of a language code ("it", "uk", ...) and unticks the others; an unknown
+    // code changes no tick.
+    void tickLanguage(const QString& code);
 
 private:
     QMenu* addMenu(const QString& title, const char* name);
@@ -31,4 +34,5 @@ private:
     QAction* errorMap_ = nullptr;
     QAction* dischargeTimes_ = nullptr;
     QAction* tareTable_ = nullptr;
+    QMenu* languages_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "kl2main.h"
 
 #include "LotPanel.h"
+#include "MachineSettings.h"
 #include "MainMenu.h"
 #include "OperatorBoxes.h"
 #include "QualitySummary.h"
@@ -125,8 +126,11 @@ void TMain::buildScreen() {
     barcodes_ = findChild<QPlainTextEdit*>(QStringLiteral("ListaBarcode"));
 }
 
-void TMain::settingsApplied(const MachineSettings&) {
+void TMain::settingsApplied(const MachineSettings& settings) {
     magnetTypeChanged_ = false;
+    for (const char* name : {"TazzeSbagliate", "LabelTazzeSbagliate"})
+        findChild<QLabel*>(QLatin1String(name))->setVisible(settings.v_tazzebad);
+    menu_->tickLanguage(settings.langinterface);
 }
 
 void TMain::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 #include "StatusPanels.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -26,6 +27,31 @@ TEST_F(RunLoop, StartUpLogsItsStartAndFindsNoPreviousRun) {
     EXPECT_EQ(panel(*window, StatusPanels::kMachineState), QStringLiteral("0 - Centralina off "));
     EXPECT_EQ(panel(*window, StatusPanels::kRejectState), QStringLiteral("0-SCARTI off "));
     EXPECT_EQ(state().currentProgram, RunState::kUnknownProgram);
+}
+
+TEST_F(RunLoop, AppliedSettingsReachTheScreen) {
+    const struct {
+        QString lines;
+        const char* tickedLanguage;
+        bool badCupsShown;
+    } cases[] = {{QString(), "Italiano", false},
+                 {QStringLiteral("\"v_tazzebad\"=\"si\"\n[HKEY_CURRENT_USER\\Quarvel\\oxr]\n"
+                                 "\"langinterface\"=\"uk\"\n"),
+                  "Inglese", true}};
+    for (const auto& c : cases) {
+        machineSettings() = MachineSettings();
+        start(c.lines);
+        QStringList ticked;
+        for (const QAction* entry :
+             window->findChild<QMenu*>(QStringLiteral("MenuLingua"))->actions()) {
+            if (entry->isChecked())
+                ticked << entry->objectName();
+        }
+        EXPECT_EQ(ticked, QStringList{QLatin1String(c.tickedLanguage)});
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("TazzeSbagliate"))->isVisible(),
+                  c.badCupsShown);
+        window.reset();
+    }
 }
 
 TEST_F(RunLoop, StatusIsQueriedEveryTwelfthTick) {
