@@ -96,7 +96,7 @@ TEST_F(RunLoop, DownloadSendsOnePartPerTickInPlaceOfTheStatusQuery) {
     EXPECT_TRUE(state().connected);
 }
 
-TEST_F(RunLoop, ControllerInStateZeroIsIdentifiedAndConfigured) {
+TEST_F(RunLoop, ControllerInStateZeroIsConfigured) {
     start();
     queryNow();
     ASSERT_TRUE(state().connected);
@@ -104,11 +104,40 @@ TEST_F(RunLoop, ControllerInStateZeroIsIdentifiedAndConfigured) {
     MachineSettings defaults;
     defaults.withInstallTail = true;
     EXPECT_EQ(machineSettings().installString, buildInstallString(defaults));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orv Campionatrice / KL3 SIM 1.00 : KL3"));
-    EXPECT_EQ(state().boardCode, 2);
-    EXPECT_TRUE(window->menu().tareTable()->isEnabled());
     EXPECT_TRUE(log().contains(" | init Kl3 board\r\n"));
     EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+}
+
+TEST_F(RunLoop, BoardIsIdentifiedInTheCaption) {
+    const struct {
+        int board;
+        const char* version;
+        const char* caption;
+        bool tareTable;
+    } cases[] = {{2, "KL3 SIM 1.00", "Orv Campionatrice / KL3 SIM 1.00 : KL3", true},
+                 {3, "KL3 SIM 1.00", "Orv Campionatrice / KL3 SIM 1.00 : KL3-1", true},
+                 {1, "KL2 2.0", "Orv Campionatrice / KL2 2.0 : KL2mod", false},
+                 {2, "", "Orv Campionatrice : KL3", true}};
+    for (const auto& c : cases) {
+        controller.setBoard(c.board, c.version);
+        start();
+        queryNow();
+        EXPECT_EQ(window->windowTitle(), QLatin1String(c.caption));
+        EXPECT_EQ(state().boardCode, c.board);
+        EXPECT_EQ(window->menu().tareTable()->isEnabled(), c.tareTable) << c.caption;
+        window.reset();
+    }
+}
+
+TEST_F(RunLoop, ProgramBeyondTheArchiveIsNotReloaded) {
+    start();
+    int reloads = 0;
+    window->hooks().reloadProgram = [&](int) { ++reloads; };
+    state().programToReload = 7;
+    ASSERT_TRUE(queryUntil([&] { return state().machineState.stateCode == "4"; }));
+    ASSERT_EQ(state().machineState.programNumber, "00");
+    EXPECT_EQ(state().programToReload, 0);
+    EXPECT_EQ(reloads, 0);
 }
 
 TEST_F(RunLoop, MachineStateAndCupRateReachTheStatusBar) {
