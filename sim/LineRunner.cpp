@@ -13,6 +13,9 @@ namespace sim {
 namespace {
 
 constexpr std::size_t kReadChunk = 4096;
+// What a program that does not read may leave waiting beyond the terminal's own buffer; a serial
+// line would lose the oldest bytes in its overrun as well.
+constexpr std::size_t kMostUnwritten = 64 * 1024;
 
 timespec toTimespec(Clock::duration wait) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
@@ -110,6 +113,9 @@ void LineRunner::exchangeWithDevice(Clock::time_point now) {
     }
     fromDevice_.push(emitted, now);
     unwritten_ += fromDevice_.takeDue(now);
+    if (unwritten_.size() > kMostUnwritten) {
+        unwritten_.erase(0, unwritten_.size() - kMostUnwritten);
+    }
 }
 
 bool LineRunner::writeOutgoing() {
