@@ -10,17 +10,17 @@ set -euo pipefail
 BUILD=$(cd "${1:?usage: $0 <build dir> [Orv options]}" && pwd)
 shift
 WORK=${XDG_DATA_HOME:-$HOME/.local/share}/Quarvel
-PORTS=${XDG_CONFIG_HOME:-$HOME/.config}/Quarvel/ports
 mkdir -p "$WORK"
 
 "$BUILD/sim/orvsim" </dev/null >"$WORK/orvsim.out" 2>&1 &
 SIM=$!
 trap 'kill "$SIM" 2>/dev/null || true; wait "$SIM" 2>/dev/null || true' EXIT
+# The simulator says so once its ports are published.
 for _ in $(seq 50); do
-    [[ -e $PORTS/COM1 ]] && break
+    grep -q "orvsim running" "$WORK/orvsim.out" && break
     sleep 0.1
 done
-if [[ ! -e $PORTS/COM1 ]]; then
+if ! grep -q "orvsim running" "$WORK/orvsim.out"; then
     echo "The simulator did not start:" >&2
     cat "$WORK/orvsim.out" >&2
     exit 1
