@@ -2,6 +2,7 @@
 // pseudo-terminals published as COM ports, driven from standard input or a local socket.
 #include "ControlChannel.h"
 #include "ControlChannelOptions.h"
+#include "ControlChannelSocket.h"
 #include "LineSet.h"
 
 #include <cerrno>
@@ -13,8 +14,6 @@
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -61,51 +60,6 @@ struct Peer {
     std::string pending;
 };
 
-// A local socket for control commands, only for this user.
-class ControlSocket {
-public:
-    explicit ControlSocket(std::string path)
-        : path_(std::move(path)) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (path_.size() >= sizeof address.sun_path) {
-            throw std::runtime_error("socket path too long: " + path_);
-        }
-        std::memcpy(address.sun_path, path_.c_str(), path_.size() + 1);
-        struct stat info {};
-        if (lstat(path_.c_str(), &info) == 0) {
-            if (!S_ISSOCK(info.st_mode)) {
-                throw std::runtime_error(path_ + " exists and is not a socket; not replacing it");
-            }
-            unlink(path_.c_str());
-        }
-        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const mode_t previous = umask(0077);
-        const bool bound =
-            fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        umask(previous);
-        if (!bound || listen(fd_, 4) != 0) {
-            const std::string reason = std::strerror(errno);
-            if (fd_ >= 0) {
-                close(fd_);
-            }
-            throw std::runtime_error("cannot listen on " + path_ + ": " + reason);
-        }
-    }
-    ~ControlSocket() {
-        close(fd_);
-        unlink(path_.c_str());
-    }
-    ControlSocket(const ControlSocket&) = delete;
-    ControlSocket& operator=(const ControlSocket&) = delete;
-
-    int fd() const { return fd_; }
-
-private:
-    std::string path_;
-    int fd_ = -1;
-};
-
 // Reads what the peer sent and runs every complete line. False when the peer is gone.
 bool serve(Peer& peer, sim::ControlChannel& channel, bool& quit) {
     char buffer[1024];
@@ -131,11 +85,12 @@ bool serve(Peer& peer, sim::ControlChannel& channel, bool& quit) {
 int run(const sim::SimulatorOptions& options) {
     handleStopSignals();
     sim::Machine machine(options.controller, options.reject);
-    const sim::LineSet lines(machine, options.ports, options.speeds, options.pacing);
-    std::unique_ptr<ControlSocket> socket;
+    std::unique_ptr<sim::ControlChannelSocket> socket;
     if (!options.socketPath.empty()) {
-        socket = std::make_unique<ControlSocket>(options.socketPath);
+        socket = std::make_unique<sim::ControlChannelSocket>(options.socketPath);
     }
+    // After the socket, so that a simulator refused its socket leaves the ports of the running one.
+    const sim::LineSet lines(machine, options.ports, options.speeds, options.pacing);
     sim::ControlChannel channel(machine);
     std::printf("orvsim running%s\n%sType help for the commands.\n",
                 options.pacing ? "" : " without pacing", lines.describe().c_str());

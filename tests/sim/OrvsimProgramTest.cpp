@@ -6,6 +6,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +20,7 @@ using namespace std::chrono_literals;
 // orvsim started as a child process with its standard input on a pipe.
 class RunningSimulator {
 public:
-    RunningSimulator() {
+    explicit RunningSimulator(std::vector<std::string> options = {}) {
         int input[2];
         if (pipe(input) != 0) {
             throw std::runtime_error("pipe");
@@ -28,16 +30,20 @@ public:
         posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
         posix_spawn_file_actions_addclose(&actions, input[1]);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        char program[] = ORVSIM_PROGRAM;
-        char noPacing[] = "--no-pacing";
-        char* argv[] = {program, noPacing, nullptr};
-        const int spawned = posix_spawn(&pid_, program, &actions, nullptr, argv, environ);
+        options.insert(options.begin(), {ORVSIM_PROGRAM, "--no-pacing"});
+        std::vector<char*> argv;
+        for (std::string& option : options) {
+            argv.push_back(option.data());
+        }
+        argv.push_back(nullptr);
+        const int spawned =
+            posix_spawn(&pid_, ORVSIM_PROGRAM, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(input[0]);
         input_ = input[1];
         if (spawned != 0) {
             close(input_);
-            throw std::runtime_error("cannot start " + std::string(program));
+            throw std::runtime_error("cannot start " ORVSIM_PROGRAM);
         }
     }
     ~RunningSimulator() {
@@ -110,6 +116,58 @@ TEST(OrvsimProgramTest, TakesCommandsAndRemovesItsLinksHoweverItIsStopped) {
         EXPECT_EQ(simulator.exitStatus(), 0) << stop.name;
         EXPECT_TRUE(linksPresent(ports, false)) << stop.name;
     }
+}
+
+// Connects to the control socket once it is there.
+int connectTo(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected = eventually([&] {
+        return connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    });
+    if (!connected) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// What arrives on the socket until the text holds the marker.
+std::string readUntil(int fd, const std::string& marker) {
+    std::string text;
+    eventually([&] {
+        char buffer[512];
+        const ssize_t n = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n > 0) {
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        return text.find(marker) != std::string::npos;
+    });
+    return text;
+}
+
+TEST(OrvsimProgramTest, ControlSocketTakesCommandsAndIsNotStolen) {
+    const TemporaryConfigHome home;
+    const std::string socketPath = home.folder() + "/control";
+    RunningSimulator simulator({"--socket", socketPath});
+    const int client = connectTo(socketPath);
+    ASSERT_GE(client, 0);
+    const std::string commands = "rate 55\nstatus\nfly\n";
+    ASSERT_EQ(send(client, commands.data(), commands.size(), 0),
+              static_cast<ssize_t>(commands.size()));
+    const std::string replies = readUntil(client, "unknown command");
+    EXPECT_EQ(replies.rfind("ok\ncontroller: on, state 0", 0), 0u) << replies;
+    EXPECT_NE(replies.find("unknown command \"fly\""), std::string::npos) << replies;
+
+    RunningSimulator intruder({"--socket", socketPath, "--controller-port", "7"});
+    EXPECT_EQ(intruder.exitStatus(), 1);
+    EXPECT_FALSE(std::filesystem::exists(home.folder() + "/Quarvel/ports/COM7"));
+    close(client);
+    simulator.command("quit");
+    EXPECT_EQ(simulator.exitStatus(), 0);
+    EXPECT_FALSE(std::filesystem::exists(socketPath));
 }
 
 } // namespace
