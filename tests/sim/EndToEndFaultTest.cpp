@@ -1,5 +1,7 @@
 #include "SimulatedMachine.h"
+#include "TappedPort.h"
 #include "clDravo.h"
+#include "clPort.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,15 @@ protected:
 
     SimulatedMachine machine{lateBySecond(), sim::RejectStation::Options{}, false};
     RecordingMessenger messenger;
-    cDravo link{1, 19200, messenger};
+    TappedPort* line = nullptr;
+    cDravo link{tap(std::make_unique<cPort>(1, 19200)), messenger};
+
+private:
+    std::unique_ptr<IPort> tap(std::unique_ptr<IPort> port) {
+        auto tapped = std::make_unique<TappedPort>(std::move(port));
+        line = tapped.get();
+        return tapped;
+    }
 };
 
 TEST_F(EndToEndFaultTest, NoEchoFailsAfterFiveAttemptsWithItsMessage) {
@@ -43,6 +53,8 @@ TEST_F(EndToEndFaultTest, NoEchoFailsAfterFiveAttemptsWithItsMessage) {
     bool sent = true;
     const double seconds = timed([&] { return link.ReadTotals(kTotalsTimeout, "20"); }, sent);
     EXPECT_FALSE(sent);
+    // Each attempt gives up on the first echo and ends with a lone CR.
+    EXPECT_EQ(line->written, "V\rV\rV\rV\rV\r");
     EXPECT_GE(seconds, 5 * 1.728 - 0.1);
     EXPECT_EQ(messenger.errors, std::vector<std::string>{kTotalsNotSent});
     EXPECT_EQ(messenger.beeps, 1);
@@ -56,6 +68,7 @@ TEST_F(EndToEndFaultTest, LostEchoCostsOneAttemptAndTheCommandGoesThrough) {
     bool answered = false;
     const double seconds = timed([&] { return link.QueryState(kTimeout); }, answered);
     EXPECT_TRUE(answered);
+    EXPECT_EQ(line->written, "A\rA0\r");
     EXPECT_GE(seconds, 1.728 - 0.05);
     EXPECT_EQ(link.GetState().stateCode, "0");
     EXPECT_TRUE(messenger.errors.empty());

@@ -1,6 +1,7 @@
 // Prints how close the controller link over a paced simulated line comes to the time the bytes
 // need on a real 19200-baud line, and how much processor time the link spends meanwhile.
 #include "SimulatedMachine.h"
+#include "TappedPort.h"
 #include "clDravo.h"
 #include "clPort.h"
 
@@ -15,33 +16,6 @@ constexpr int kBaud = 19200;
 constexpr long kTimeout = 500;
 constexpr long kTotalsTimeout = 5000;
 constexpr int kTareCups = 100;
-
-// Counts the bytes the link writes and reads, both ends of the line time.
-class CountingPort : public IPort {
-public:
-    explicit CountingPort(std::unique_ptr<IPort> inner)
-        : inner_(std::move(inner)) {}
-
-    bool Open() override { return inner_->Open(); }
-    void Close() override { inner_->Close(); }
-    bool Write(const std::string& text) override {
-        const bool written = inner_->Write(text);
-        if (written) {
-            characters += std::min(text.size(), kBufferSize);
-        }
-        return written;
-    }
-    bool Read(std::string& out, int maxCount) override {
-        const bool got = inner_->Read(out, maxCount);
-        characters += out.size();
-        return got;
-    }
-
-    std::size_t characters = 0;
-
-private:
-    std::unique_ptr<IPort> inner_;
-};
 
 double threadCpuSeconds() {
     timespec t{};
@@ -60,8 +34,8 @@ struct Measure {
     std::function<bool()> operation;
 };
 
-void report(const Measure& measure, CountingPort& port) {
-    port.characters = 0;
+void report(const Measure& measure, TappedPort& port) {
+    port.clear();
     int failures = 0;
     const double wallStart = wallSeconds();
     const double cpuStart = threadCpuSeconds();
@@ -70,7 +44,8 @@ void report(const Measure& measure, CountingPort& port) {
     }
     const double cpu = (threadCpuSeconds() - cpuStart) / measure.runs;
     const double wall = (wallSeconds() - wallStart) / measure.runs;
-    const double characters = static_cast<double>(port.characters) / measure.runs;
+    const double characters =
+        static_cast<double>(port.written.size() + port.read.size()) / measure.runs;
     const double lineTime = characters * 10.0 / kBaud;
     std::printf("%-30s %5d %7.0f %9.2f %9.2f %6.2f %10.3f %8.1f%%%s\n", measure.name, measure.runs,
                 characters, wall * 1e3, lineTime * 1e3, wall / lineTime, cpu * 1e3,
@@ -90,9 +65,9 @@ std::string programText(int line) {
 int main() {
     SimulatedMachine machine{quickController(), sim::RejectStation::Options{}, true};
     RecordingMessenger messenger;
-    auto counting = std::make_unique<CountingPort>(std::make_unique<cPort>(1, kBaud));
-    CountingPort& port = *counting;
-    cDravo link(std::move(counting), messenger);
+    auto tapped = std::make_unique<TappedPort>(std::make_unique<cPort>(1, kBaud));
+    TappedPort& port = *tapped;
+    cDravo link(std::move(tapped), messenger);
     if (!link.Open()) {
         std::fprintf(stderr, "sim_bench: cannot open the simulated controller's port\n");
         return 1;
