@@ -145,6 +145,12 @@ ParsedOptions parseCommandLine(int argc, const char* const argv[]) {
             return failure("unknown option " + std::string(argv[i]));
         }
     }
+    const PortNumbers& p = options.ports;
+    if ((p.controller != 0 && (p.controller == p.scanner || p.controller == p.reject)) ||
+        (p.scanner != 0 && p.scanner == p.reject)) {
+        return failure("the controller, the scanner and the reject station need different COM "
+                       "numbers");
+    }
     return {options, {}, false};
 }
 
