@@ -75,10 +75,15 @@ void parseTotalsAnswer(const std::string& answer, rcRichiestaTotali& into) {
     }
 }
 
-void parseCellsAnswer(const std::string& answer, int fieldCount, rcTestCelle& into) {
+void parseCellsAnswer(const std::string& answer, const std::string& command, int fieldCount,
+                      rcTestCelle& into) {
+    // Counted from the echoed command rather than from the start of the answer: the lone CR that
+    // acknowledged a previous command may still be waiting on the line, and nothing consumed it.
+    const std::size_t echo = answer.find(command);
+    const std::size_t first = echo == std::string::npos ? 1 : echo + command.size();
     for (std::size_t i = 0; i < static_cast<std::size_t>(fieldCount) && i < into.fields.size();
          ++i) {
-        into.fields[i] = cutField(answer, kCellFieldWidth * i + 2, kCellFieldWidth);
+        into.fields[i] = cutField(answer, first + kCellFieldWidth * i + 1, kCellFieldWidth);
     }
 }
 

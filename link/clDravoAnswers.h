@@ -27,8 +27,10 @@ std::string tareDelayCommand(int delay, int distance, int point, int pause);
 // Totals page: status at position 2, then fifteen 8-character totals from position 1.
 void parseTotalsAnswer(const std::string& answer, rcRichiestaTotali& into);
 
-// Cell readings: 4-character fields from position 2 (the echoed command letter comes first).
-void parseCellsAnswer(const std::string& answer, int fieldCount, rcTestCelle& into);
+// Cell readings: 4-character fields right after the echoed command text (position 2 when the
+// answer starts with the echoed letter).
+void parseCellsAnswer(const std::string& answer, const std::string& command, int fieldCount,
+                      rcTestCelle& into);
 
 // Tare table for range (first cup, 3 digits; number of cups, 3 digits): after the "R" the answer
 // repeats the seven command characters, then 16 characters per cup (4 per line). False, leaving

@@ -39,7 +39,7 @@ bool cDravo::ReadCells(const std::string& text, long timeout, bool nine) {
     if (!ReadReply(*port_, timeout, text, answer)) {
         return fail("Il comando " + text + " non ha ricevuto una risposta corretta");
     }
-    parseCellsAnswer(answer, nine ? 9 : 4, cells_);
+    parseCellsAnswer(answer, text, nine ? 9 : 4, cells_);
     return true;
 }
 

@@ -243,4 +243,14 @@ TEST(DravoStatus, AnswerInPiecesIsCollectedUntilItsCr) {
     EXPECT_EQ(describeState(t.link), "4|07|123|x|045|0012|||||");
 }
 
+// A command sent without reading its answer leaves its acknowledging CR on the line; the cell
+// reading that follows has no echo check to swallow it.
+TEST(DravoCells, LeftoverAcknowledgementDoesNotShiftTheFields) {
+    DravoTestLink t;
+    ASSERT_TRUE(t.link.SendLetter("Z"));
+    t.port->answer("Q", "0012003400560078\r");
+    ASSERT_TRUE(t.link.ReadCells("Q", 1500, false));
+    EXPECT_EQ(joined(t.link.GetCells().fields, 4), "0012|0034|0056|0078");
+}
+
 } // namespace
