@@ -62,6 +62,8 @@ void TMain::startUp() {
     openLinks();
     if (controller_)
         controller_->traceLog = machineSettings().rx_osc ? 1 : 0;
+    // From here on the machine is followed, also while start-up still waits on a box below.
+    timer1_->start();
     runHook(hooks_.loadLists);
     restorePreviousRun();
     runHook(hooks_.prepareServiceWindows);

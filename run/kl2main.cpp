@@ -139,7 +139,6 @@ void TMain::showEvent(QShowEvent* event) {
         return;
     startedUp_ = true;
     startUp();
-    timer1_->start();
 }
 
 void TMain::onTimer2() {

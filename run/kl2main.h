@@ -23,8 +23,8 @@ class StatusPanels;
 class TErr_map;
 
 // The main window: the operator's screen of the running machine and the owner of the run. Its
-// first show starts the run (settings, device links, the previous program); Timer1 then polls the
-// machine every 100 ms until the window closes.
+// first show starts the run (settings, device links, the previous program); Timer1 polls the
+// machine every 100 ms from the moment the links are open until the window closes.
 class TMain : public QMainWindow, public SettingsListener {
     Q_OBJECT
 public:
