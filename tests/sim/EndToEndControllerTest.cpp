@@ -83,11 +83,21 @@ TEST_P(EndToEndControllerTest, StatusAnswerCarriesEveryField) {
     EXPECT_TRUE(controller->alarmOutput());
 }
 
-TEST_P(EndToEndControllerTest, ReadingsAndSettingsAnswer) {
+TEST_P(EndToEndControllerTest, SettingsAndReadingsAnswer) {
     ASSERT_TRUE(link->ReadVersion(kTimeout));
     EXPECT_EQ(link->GetVersion(), quickController().version);
     ASSERT_TRUE(link->ReadBoardType(kTimeout));
     EXPECT_EQ(link->GetBoardType(), quickController().boardCode);
+    ASSERT_TRUE(link->SetRotation(kTimeout, true));
+    EXPECT_EQ(link->GetRotation(), 1);
+    ASSERT_TRUE(link->SetRotation(kTimeout, false));
+    ASSERT_TRUE(link->ReadRotation(kTimeout));
+    EXPECT_EQ(link->GetRotation(), 0);
+    EXPECT_TRUE(link->SetTareDelay(kTimeout, 12, 345, 90, 7));
+    EXPECT_TRUE(link->SetMagnetType(kTimeout, 1));
+    EXPECT_TRUE(link->SetCalibrationFactors("1000 999 10011002"));
+    EXPECT_TRUE(link->SendLetter("Z"));
+    // The commands above leave their acknowledging CR unread: the readings must not be shifted.
     for (const char* cells : {"Q", "R"}) {
         ASSERT_TRUE(link->ReadCells(cells, 1500, false)) << cells;
         for (int i = 0; i < 4; ++i) {
@@ -105,18 +115,6 @@ TEST_P(EndToEndControllerTest, ReadingsAndSettingsAnswer) {
                 << "cup " << cup + 1 << " row " << row << " [" << table.rows[row][cup] << "]";
         }
     }
-
-    // Commands sent without reading their answer come last: their acknowledging CR stays on the
-    // line, and a reading without an echo check right after them would start with it.
-    ASSERT_TRUE(link->SetRotation(kTimeout, true));
-    EXPECT_EQ(link->GetRotation(), 1);
-    ASSERT_TRUE(link->SetRotation(kTimeout, false));
-    ASSERT_TRUE(link->ReadRotation(kTimeout));
-    EXPECT_EQ(link->GetRotation(), 0);
-    EXPECT_TRUE(link->SetTareDelay(kTimeout, 12, 345, 90, 7));
-    EXPECT_TRUE(link->SetMagnetType(kTimeout, 1));
-    EXPECT_TRUE(link->SetCalibrationFactors("1000 999 10011002"));
-    EXPECT_TRUE(link->SendLetter("Z"));
 }
 
 TEST_P(EndToEndControllerTest, TotalsPagesAnswerInTheirLayout) {
