@@ -100,12 +100,7 @@ bool DataSession::selectRange(const TableDef& table, const QString& from, const 
     const ColumnValue high = toColumnValue(table, keyColumnOf(table), to, alias.engine);
     if (!low.error.isEmpty() || !high.error.isEmpty() || low.bound.isNull() || high.bound.isNull())
         return true;
-    return inTransaction(false, [&](QSqlDatabase& database) {
-        bool found = false;
-        if (!exists(database, table.name, &found))
-            return false;
-        if (!found)
-            return true;
+    return withTable(false, table.name, [&](QSqlDatabase& database) {
         QSqlQuery q(database);
         const QString where =
             QStringLiteral(" WHERE %1 >= ? AND %1 <= ?").arg(quoted(table.keyColumn));
@@ -210,14 +205,9 @@ bool DataSession::createSchema() {
 }
 
 bool DataSession::readVersion() {
-    return inTransaction(false, [&](QSqlDatabase& database) {
-        // A reader may come first to an archive nobody has written yet: it finds no tables.
-        bool found = false;
-        if (!exists(database, QStringLiteral("schema_version"), &found))
-            return false;
-        version = 0;
-        if (!found)
-            return true;
+    // A reader may come first to an archive nobody has written yet: it finds no tables.
+    version = 0;
+    return withTable(false, QStringLiteral("schema_version"), [&](QSqlDatabase& database) {
         QSqlQuery q(database);
         if (!run(q, QStringLiteral("SELECT max(version) FROM schema_version")))
             return false;

@@ -93,5 +93,14 @@ struct DataSession {
         return true;
     }
 
+    // A missing table is no failure: the operation finds nothing in it and leaves it alone, so
+    // the body runs only when the table is there.
+    template <class Body> bool withTable(bool write, const QString& tableName, Body&& body) {
+        return inTransaction(write, [&](QSqlDatabase& database) {
+            bool found = false;
+            return exists(database, tableName, &found) && (!found || body(database));
+        });
+    }
+
     static QString translate(const char* text);
 };

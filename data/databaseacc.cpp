@@ -83,12 +83,7 @@ std::optional<Row> TDataModule1::findRow(TableId table, const QString& key) {
 QVector<Row> TDataModule1::listRows(TableId table) {
     const TableDef& def = tableDef(table);
     QVector<Row> rows;
-    d->inTransaction(false, [&](QSqlDatabase& database) {
-        bool found = false;
-        if (!d->exists(database, def.name, &found))
-            return false;
-        if (!found)
-            return true;
+    d->withTable(false, def.name, [&](QSqlDatabase& database) {
         QSqlQuery q(database);
         if (!d->run(q, selectAll(def) + inIndexOrder(def)))
             return false;
@@ -144,12 +139,9 @@ bool TDataModule1::deleteRow(TableId table, const QString& key) {
 }
 
 bool TDataModule1::deleteAllRows(TableId table) {
-    return d->inTransaction(true, [&](QSqlDatabase& database) {
-        bool found = false;
-        if (!d->exists(database, tableDef(table).name, &found))
-            return false;
-        return !found || d->deleteAll(database, tableDef(table));
-    });
+    const TableDef& def = tableDef(table);
+    return d->withTable(true, def.name,
+                        [&](QSqlDatabase& database) { return d->deleteAll(database, def); });
 }
 
 bool TDataModule1::storeNote(const StoredNote& note) {
@@ -176,12 +168,7 @@ bool TDataModule1::lookupNote(int num, NoteRecord& record) {
 QVector<NoteHeading> TDataModule1::listNoteHeadings() {
     QVector<NoteHeading> headings;
     const TableDef& bolle = tableDef(TableId::Bolle);
-    d->inTransaction(false, [&](QSqlDatabase& database) {
-        bool found = false;
-        if (!d->exists(database, bolle.name, &found))
-            return false;
-        if (!found)
-            return true;
+    d->withTable(false, bolle.name, [&](QSqlDatabase& database) {
         // The producer is the first with the note's code (a join could repeat a note when two
         // producers share a code); the leading "+" tells a known producer without a name from
         // no producer at all.
@@ -215,12 +202,7 @@ QVector<NoteView> TDataModule1::notesBetween(const QDateTime& from, const QDateT
         d->fail(low.error.isEmpty() ? high.error : low.error);
         return notes;
     }
-    d->inTransaction(false, [&](QSqlDatabase& database) {
-        bool found = false;
-        if (!d->exists(database, bolle.name, &found))
-            return false;
-        if (!found)
-            return true;
+    d->withTable(false, bolle.name, [&](QSqlDatabase& database) {
         QSqlQuery q(database);
         if (!d->run(q,
                     selectAll(bolle) +
@@ -238,12 +220,7 @@ QVector<NoteView> TDataModule1::notesBetween(const QDateTime& from, const QDateT
 
 int TDataModule1::programCount() {
     int count = 0;
-    d->inTransaction(false, [&](QSqlDatabase& database) {
-        bool found = false;
-        if (!d->exists(database, tableDef(TableId::Programmi).name, &found))
-            return false;
-        if (!found)
-            return true;
+    d->withTable(false, tableDef(TableId::Programmi).name, [&](QSqlDatabase& database) {
         QSqlQuery q(database);
         if (!d->run(q, QStringLiteral("SELECT count(*) FROM programmi")))
             return false;
@@ -256,12 +233,7 @@ int TDataModule1::programCount() {
 CurrentStateRead TDataModule1::loadCurrentState() {
     CurrentStateRead result;
     const TableDef& temporary = tableDef(TableId::Temporary);
-    d->inTransaction(false, [&](QSqlDatabase& database) {
-        bool found = false;
-        if (!d->exists(database, temporary.name, &found))
-            return false;
-        if (!found)
-            return true;
+    d->withTable(false, temporary.name, [&](QSqlDatabase& database) {
         QSqlQuery q(database);
         if (!d->run(q, selectAll(temporary) + inIndexOrder(temporary) + QStringLiteral(" LIMIT 1")))
             return false;
@@ -277,12 +249,7 @@ CurrentStateRead TDataModule1::loadCurrentState() {
 
 bool TDataModule1::saveCurrentState(const CurrentState& state) {
     const TableDef& temporary = tableDef(TableId::Temporary);
-    return d->inTransaction(true, [&](QSqlDatabase& database) {
-        bool found = false;
-        if (!d->exists(database, temporary.name, &found))
-            return false;
-        if (!found)
-            return true;
+    return d->withTable(true, temporary.name, [&](QSqlDatabase& database) {
         const Row row{{QStringLiteral("programma"), state.program},
                       {QStringLiteral("produttore"), state.producer}};
         return d->deleteAll(database, temporary) && d->insert(database, temporary, row);
@@ -291,12 +258,7 @@ bool TDataModule1::saveCurrentState(const CurrentState& state) {
 
 bool TDataModule1::writeTotalsSnapshot(const NoteTotals& totals) {
     const TableDef& snapshot = tableDef(TableId::TotaliTemp);
-    return d->inTransaction(true, [&](QSqlDatabase& database) {
-        bool found = false;
-        if (!d->exists(database, snapshot.name, &found))
-            return false;
-        if (!found)
-            return true;
+    return d->withTable(true, snapshot.name, [&](QSqlDatabase& database) {
         return d->deleteAll(database, snapshot) &&
                d->insert(database, snapshot, rowFromTotals(totals));
     });
@@ -305,12 +267,7 @@ bool TDataModule1::writeTotalsSnapshot(const NoteTotals& totals) {
 std::optional<TotalsSnapshot> TDataModule1::readTotalsSnapshot() {
     const TableDef& snapshot = tableDef(TableId::TotaliTemp);
     std::optional<TotalsSnapshot> result;
-    d->inTransaction(false, [&](QSqlDatabase& database) {
-        bool found = false;
-        if (!d->exists(database, snapshot.name, &found))
-            return false;
-        if (!found)
-            return true;
+    d->withTable(false, snapshot.name, [&](QSqlDatabase& database) {
         QSqlQuery q(database);
         if (!d->run(q, selectAll(snapshot) + QStringLiteral(" LIMIT 1")))
             return false;
