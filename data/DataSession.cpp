@@ -100,11 +100,16 @@ bool DataSession::selectRange(const TableDef& table, const QString& from, const 
     const ColumnValue high = toColumnValue(table, keyColumnOf(table), to, alias.engine);
     if (!low.error.isEmpty() || !high.error.isEmpty() || low.bound.isNull() || high.bound.isNull())
         return true;
+    return selectRows(table,
+                      QStringLiteral(" WHERE %1 >= ? AND %1 <= ?").arg(quoted(table.keyColumn)),
+                      {low.bound, high.bound}, withCalculated, rows);
+}
+
+bool DataSession::selectRows(const TableDef& table, const QString& where,
+                             const QVariantList& values, bool withCalculated, QVector<Row>& rows) {
     return withTable(false, table.name, [&](QSqlDatabase& database) {
         QSqlQuery q(database);
-        const QString where =
-            QStringLiteral(" WHERE %1 >= ? AND %1 <= ?").arg(quoted(table.keyColumn));
-        if (!run(q, selectAll(table) + where + inIndexOrder(table), {low.bound, high.bound}))
+        if (!run(q, selectAll(table) + where + inIndexOrder(table), values))
             return false;
         while (q.next())
             rows.push_back(readRow(table, q, withCalculated));

@@ -44,6 +44,11 @@ struct DataSession {
 
     Row readRow(const TableDef& table, const QSqlQuery& q, bool withCalculated) const;
 
+    // The rows the condition (" WHERE ...", or empty for all) picks, in index order. A missing
+    // table has no rows.
+    bool selectRows(const TableDef& table, const QString& where, const QVariantList& values,
+                    bool withCalculated, QVector<Row>& rows);
+
     // Rows whose key lies in the range; a key that cannot be a value of the key column matches
     // nothing. A missing table has no rows.
     bool selectRange(const TableDef& table, const QString& from, const QString& to,

@@ -81,16 +81,8 @@ std::optional<Row> TDataModule1::findRow(TableId table, const QString& key) {
 }
 
 QVector<Row> TDataModule1::listRows(TableId table) {
-    const TableDef& def = tableDef(table);
     QVector<Row> rows;
-    d->withTable(false, def.name, [&](QSqlDatabase& database) {
-        QSqlQuery q(database);
-        if (!d->run(q, selectAll(def) + inIndexOrder(def)))
-            return false;
-        while (q.next())
-            rows.push_back(d->readRow(def, q, true));
-        return true;
-    });
+    d->selectRows(tableDef(table), {}, {}, true, rows);
     return rows;
 }
 
@@ -202,19 +194,13 @@ QVector<NoteView> TDataModule1::notesBetween(const QDateTime& from, const QDateT
         d->fail(low.error.isEmpty() ? high.error : low.error);
         return notes;
     }
-    d->withTable(false, bolle.name, [&](QSqlDatabase& database) {
-        QSqlQuery q(database);
-        if (!d->run(q,
-                    selectAll(bolle) +
-                        QStringLiteral(" WHERE \"data\" >= ? AND \"data\" <= ? ORDER BY \"num\""),
-                    {low.bound, high.bound}))
-            return false;
-        while (q.next()) {
-            const StoredNote note = noteFromRow(d->readRow(bolle, q, false));
-            notes.push_back({note, computeNoteFields(note.totals)});
-        }
-        return true;
-    });
+    QVector<Row> rows;
+    d->selectRows(bolle, QStringLiteral(" WHERE \"data\" >= ? AND \"data\" <= ?"),
+                  {low.bound, high.bound}, false, rows);
+    for (const Row& row : rows) {
+        const StoredNote note = noteFromRow(row);
+        notes.push_back({note, computeNoteFields(note.totals)});
+    }
     return notes;
 }
 
