@@ -60,19 +60,18 @@ NoteFields computeNoteFields(const NoteTotals& totals) {
     NoteFields f;
     f.totale = s.perQuality;
     f.totaleGen = s.grand;
+    // The lot weight is shared out by the rounded percentage, not the exact one.
+    const auto share = [&](std::int64_t t, double& percent, double& weight) {
+        const std::int64_t h = roundedShareHundredths(t, s.grand);
+        percent = static_cast<double>(h) / 100.0;
+        weight = projected(totals.totpartita, h);
+    };
     for (int q = 0; q < 4; ++q) {
-        for (int c = 0; c < 15; ++c) {
-            const std::int64_t h = roundedShareHundredths(totals.tot[q][c], s.grand);
-            f.perc[q][c] = static_cast<double>(h) / 100.0;
-            f.ttot[q][c] = projected(totals.totpartita, h);
-        }
-        const std::int64_t h = roundedShareHundredths(s.perQuality[q], s.grand);
-        f.percq[q] = static_cast<double>(h) / 100.0;
-        f.ttotq[q] = projected(totals.totpartita, h);
+        for (int c = 0; c < 15; ++c)
+            share(totals.tot[q][c], f.perc[q][c], f.ttot[q][c]);
+        share(s.perQuality[q], f.percq[q], f.ttotq[q]);
     }
-    const std::int64_t h5 = roundedShareHundredths(totals.totq5, s.grand);
-    f.percq[4] = static_cast<double>(h5) / 100.0;
-    f.ttotq[4] = projected(totals.totpartita, h5);
+    share(totals.totq5, f.percq[4], f.ttotq[4]);
     return f;
 }
 
