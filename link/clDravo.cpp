@@ -50,6 +50,16 @@ bool cDravo::send(const std::string& text, EchoMode mode, const std::string& fai
     return SendCommand(*port_, text, mode) || fail(failureMessage);
 }
 
+bool cDravo::readAnswer(long timeout, const std::string& marker, const std::string& noAnswer,
+                        std::string& into) {
+    std::string answer;
+    if (!ReadReply(*port_, timeout, marker, answer)) {
+        return fail(noAnswer);
+    }
+    into = std::move(answer);
+    return true;
+}
+
 bool cDravo::sendEscape() {
     return SendCommand(*port_, "\x1b", EchoMode::PerCharacter);
 }
@@ -74,15 +84,9 @@ bool cDravo::SendLetter(const std::string& letter, const std::string& data) {
 }
 
 bool cDravo::ReadVersion(long timeout) {
-    std::string answer;
-    if (!SendCommand(*port_, ">0\r", EchoMode::PerCharacter)) {
-        return false;
-    }
-    if (!ReadReply(*port_, timeout, "", answer)) {
-        return fail("Il comando di versione non ha ricevuto una risposta corretta");
-    }
-    version_ = answer;
-    return true;
+    return SendCommand(*port_, ">0\r", EchoMode::PerCharacter) &&
+           readAnswer(timeout, "", "Il comando di versione non ha ricevuto una risposta corretta",
+                      version_);
 }
 
 std::string cDravo::GetVersion() const {
@@ -90,15 +94,9 @@ std::string cDravo::GetVersion() const {
 }
 
 bool cDravo::ReadBoardType(long timeout) {
-    std::string answer;
-    if (!SendCommand(*port_, ">1\r", EchoMode::PerCharacter)) {
-        return false;
-    }
-    if (!ReadReply(*port_, timeout, "", answer)) {
-        return fail("Il comando di type non ha ricevuto una risposta corretta");
-    }
-    boardTypeText_ = answer;
-    return true;
+    return SendCommand(*port_, ">1\r", EchoMode::PerCharacter) &&
+           readAnswer(timeout, "", "Il comando di type non ha ricevuto una risposta corretta",
+                      boardTypeText_);
 }
 
 int cDravo::GetBoardType() const {
@@ -107,12 +105,10 @@ int cDravo::GetBoardType() const {
 
 bool cDravo::exchangeRotation(const std::string& command, long timeout, const std::string& notSent,
                               const std::string& noAnswer) {
-    if (!send(command, EchoMode::PerCharacter, notSent)) {
-        return false;
-    }
     std::string answer;
-    if (!ReadReply(*port_, timeout, "", answer)) {
-        return fail(noAnswer);
+    if (!send(command, EchoMode::PerCharacter, notSent) ||
+        !readAnswer(timeout, "", noAnswer, answer)) {
+        return false;
     }
     rotation_ = rotationOf(answer);
     return true;

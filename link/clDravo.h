@@ -113,6 +113,10 @@ public:
 private:
     bool fail(const std::string& message);
     bool send(const std::string& text, EchoMode mode, const std::string& failureMessage);
+    // The answer line of the command just sent (holding the marker, when one is given); on a
+    // time-out reports noAnswer and leaves `into` as it was.
+    bool readAnswer(long timeout, const std::string& marker, const std::string& noAnswer,
+                    std::string& into);
     bool exchangeRotation(const std::string& command, long timeout, const std::string& notSent,
                           const std::string& noAnswer);
     bool readTotalsPage(const std::string& command, long timeout, rcRichiestaTotali& into);

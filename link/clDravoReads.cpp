@@ -10,13 +10,11 @@ const std::string kNoTotals = "Il comando V non ha ricevuto una risposta corrett
 } // namespace
 
 bool cDravo::readTotalsPage(const std::string& command, long timeout, rcRichiestaTotali& into) {
-    if (!send(command, EchoMode::PerCharacter,
-              "Il comando " + command.substr(0, 1) + " non è stato trasmesso correttamente")) {
-        return false;
-    }
     std::string answer;
-    if (!ReadReply(*port_, timeout, "", answer)) {
-        return fail(kNoTotals);
+    if (!send(command, EchoMode::PerCharacter,
+              "Il comando " + command.substr(0, 1) + " non è stato trasmesso correttamente") ||
+        !readAnswer(timeout, "", kNoTotals, answer)) {
+        return false;
     }
     parseTotalsAnswer(answer, into);
     return true;
@@ -36,8 +34,9 @@ bool cDravo::ReadCells(const std::string& text, long timeout, bool nine) {
         return fail("Il comando " + text + " non è andato a buon fine");
     }
     std::string answer;
-    if (!ReadReply(*port_, timeout, text, answer)) {
-        return fail("Il comando " + text + " non ha ricevuto una risposta corretta");
+    if (!readAnswer(timeout, text, "Il comando " + text + " non ha ricevuto una risposta corretta",
+                    answer)) {
+        return false;
     }
     parseCellsAnswer(answer, text, nine ? 9 : 4, cells_);
     return true;

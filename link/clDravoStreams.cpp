@@ -112,12 +112,11 @@ bool cDravo::StopLineCalibration() {
 }
 
 bool cDravo::StartStoredTest(long timeout) {
-    if (!send("S\r", EchoMode::PerCharacter, "Il comando S non è stato trasmesso correttamente")) {
-        return false;
-    }
     std::string acknowledgement;
-    if (!ReadReply(*port_, timeout, kCr, acknowledgement)) {
-        return fail("Il comando S non ha ricevuto una risposta corretta");
+    if (!send("S\r", EchoMode::PerCharacter, "Il comando S non è stato trasmesso correttamente") ||
+        !readAnswer(timeout, kCr, "Il comando S non ha ricevuto una risposta corretta",
+                    acknowledgement)) {
+        return false;
     }
     storedTestReader_ = std::make_unique<tTestMemorizzato>(*port_);
     storedTestReader_->Start();
