@@ -1,14 +1,17 @@
 #include "trControlloTazzeVuote.h"
 
-#include "FixedFields.h"
+namespace {
+
+rcCOntrolloTazzeVuote parseEmptyCup(FixedFields& fields) {
+    rcCOntrolloTazzeVuote record;
+    record.line = fields.Take(1);
+    record.cup = fields.Take(4);
+    record.cupAgain = record.cup;
+    record.deviation = fields.Rest();
+    return record;
+}
+
+} // namespace
 
 tControlloTazzeVuote::tControlloTazzeVuote(IPort& port)
-    : reader_(port, 'N', [this](std::string_view line) {
-        FixedFields fields(line);
-        rcCOntrolloTazzeVuote record;
-        record.line = fields.Take(1);
-        record.cup = fields.Take(4);
-        record.cupAgain = record.cup;
-        record.deviation = fields.Rest();
-        records_.Push(std::move(record));
-    }) {}
+    : QueuedStream(port, 'N', parseEmptyCup) {}
