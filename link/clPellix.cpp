@@ -37,11 +37,7 @@ void cPellix::Close() {
 }
 
 int cPellix::StationDecimals() {
-    const auto fields = exchange('D');
-    if (!fields) {
-        return -1;
-    }
-    const auto values = readFields('D', *fields, {1});
+    const auto values = readFields('D', {1});
     if (!values) {
         return -1;
     }
@@ -62,11 +58,7 @@ int cPellix::StationCycleOn() {
 }
 
 int cPellix::StationWeights(double& first, double& second) {
-    const auto fields = exchange('T');
-    if (!fields) {
-        return -1;
-    }
-    const auto values = readFields('T', *fields, {8, 8});
+    const auto values = readFields('T', {8, 8});
     if (!values) {
         return -1;
     }
@@ -76,11 +68,7 @@ int cPellix::StationWeights(double& first, double& second) {
 }
 
 int cPellix::StationParameters(double& firstTime, double& secondTime, int& cycleOn, int& state) {
-    const auto fields = exchange('P');
-    if (!fields) {
-        return -1;
-    }
-    const auto values = readFields('P', *fields, {3, 3, 1, 1});
+    const auto values = readFields('P', {3, 3, 1, 1});
     if (!values) {
         return -1;
     }
@@ -114,9 +102,13 @@ std::optional<std::string> cPellix::exchange(char letter) {
     return std::nullopt;
 }
 
-std::optional<std::vector<int>> cPellix::readFields(char letter, const std::string& fields,
+std::optional<std::vector<int>> cPellix::readFields(char letter,
                                                     std::initializer_list<std::size_t> widths) {
-    FixedFields cutter(fields);
+    const auto fields = exchange(letter);
+    if (!fields) {
+        return std::nullopt;
+    }
+    FixedFields cutter(*fields);
     std::vector<int> values;
     for (const std::size_t width : widths) {
         const std::string field = cutter.Take(width);

@@ -41,8 +41,9 @@ public:
 private:
     // Sends the letter and returns the fields after "---", or nullopt when the command failed.
     std::optional<std::string> exchange(char letter);
-    // Reads the fields of a success answer; reports a conversion error when one is no number.
-    std::optional<std::vector<int>> readFields(char letter, const std::string& fields,
+    // Sends the letter and reads the fields of its success answer; reports a conversion error
+    // when one is no number.
+    std::optional<std::vector<int>> readFields(char letter,
                                                std::initializer_list<std::size_t> widths);
     void reportConversionError(char letter, const std::string& text);
 
