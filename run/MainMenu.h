@@ -6,7 +6,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// The main window's menu bar. Every entry carries an object name so that the Parts that serve
+// The main window's menu bar. Every entry carries an object name so that the windows that serve
 // it can find it and connect to it; entries nobody serves yet stay disabled.
 class MainMenu : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@ class QWidget;
 
 // The look shared by the main screen's read-only fields, so that every page reads the same.
 
-// A framed read-only field the program fills, named for the Parts that fill it.
+// A framed read-only field the program fills, named for the windows and modules that fill it.
 QLabel* valueField(const QString& name, QWidget* parent, Qt::Alignment alignment);
 // A fixed caption (column title, row number).
 QLabel* captionLabel(const QString& text, QWidget* parent);
