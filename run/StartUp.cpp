@@ -89,16 +89,11 @@ void TMain::openLinks() {
         controller_->alarmOn = false;
         controller_->Open();
     }
-    panels_->setRightAligned(StatusPanels::kMachineState, true);
-    panels_->setText(StatusPanels::kMachineState, tr("0 - Centralina off "));
+    showControllerOff();
     if (rejectStation_)
         rejectStation_->Open();
     panels_->setText(StatusPanels::kRejectState, tr("0-SCARTI off "));
-    if (rejectStation_) {
-        state_.serviceMode = RunState::kExchangeOutsideLoop;
-        readStationParameters();
-        state_.serviceMode = 0;
-    }
+    refreshDischargeTimes();
 }
 
 void TMain::loadLogo() {

@@ -32,8 +32,7 @@ std::string joined(const std::array<std::string, 5>& fields, const std::string& 
 
 void TMain::queryStatus() {
     if (!controller_->QueryState(kStatusTimeoutUnits)) {
-        panels_->setRightAligned(StatusPanels::kMachineState, true);
-        panels_->setText(StatusPanels::kMachineState, tr("0 - Centralina off "));
+        showControllerOff();
         state_.connected = false;
         return;
     }
@@ -54,6 +53,11 @@ void TMain::queryStatus() {
     followProgramNumber();
     if (answer.stateCode == "0" || state_.reconfigure)
         configureMachine();
+}
+
+void TMain::showControllerOff() {
+    panels_->setRightAligned(StatusPanels::kMachineState, true);
+    panels_->setText(StatusPanels::kMachineState, tr("0 - Centralina off "));
 }
 
 void TMain::identifyBoard() {
@@ -107,9 +111,13 @@ void TMain::applyBoardCode() {
 }
 
 void TMain::setCupFieldsVisible(bool cupNumber, bool badCups) {
-    findChild<QLabel*>(QStringLiteral("NumeroTazza"))->setVisible(cupNumber);
-    findChild<QLabel*>(QStringLiteral("TazzeSbagliate"))->setVisible(badCups);
-    findChild<QLabel*>(QStringLiteral("LabelTazzeSbagliate"))->setVisible(badCups);
+    cupNumber_->setVisible(cupNumber);
+    setBadCupsVisible(badCups);
+}
+
+void TMain::setBadCupsVisible(bool visible) {
+    badCups_->setVisible(visible);
+    badCupsCaption_->setVisible(visible);
 }
 
 void TMain::showMachineState(const std::string& code) {
@@ -159,10 +167,8 @@ void TMain::showCupReadings() {
     state_.stateDigit = lenientInt(answer.stateCode);
     const QString rate = QString::fromStdString(answer.cupRate);
     panels_->setText(StatusPanels::kCupRate, rate.left(2) + ',' + rate.mid(2, 1) + tr("tz/s"));
-    findChild<QLabel*>(QStringLiteral("TazzeSbagliate"))
-        ->setText(QString::fromStdString(answer.badCups));
-    findChild<QLabel*>(QStringLiteral("NumeroTazza"))
-        ->setText(QString::fromStdString(answer.shaftCup.substr(0, 3)));
+    badCups_->setText(QString::fromStdString(answer.badCups));
+    cupNumber_->setText(QString::fromStdString(answer.shaftCup.substr(0, 3)));
 }
 
 void TMain::followProgramNumber() {

@@ -124,12 +124,14 @@ void TMain::buildScreen() {
     setCentralWidget(screen);
 
     barcodes_ = findChild<QPlainTextEdit*>(QStringLiteral("ListaBarcode"));
+    cupNumber_ = findChild<QLabel*>(QStringLiteral("NumeroTazza"));
+    badCups_ = findChild<QLabel*>(QStringLiteral("TazzeSbagliate"));
+    badCupsCaption_ = findChild<QLabel*>(QStringLiteral("LabelTazzeSbagliate"));
 }
 
 void TMain::settingsApplied(const MachineSettings& settings) {
     magnetTypeChanged_ = false;
-    for (const char* name : {"TazzeSbagliate", "LabelTazzeSbagliate"})
-        findChild<QLabel*>(QLatin1String(name))->setVisible(settings.v_tazzebad);
+    setBadCupsVisible(settings.v_tazzebad);
     menu_->tickLanguage(settings.langinterface);
 }
 

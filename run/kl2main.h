@@ -72,6 +72,7 @@ private:
     void restorePreviousRun();
 
     void queryStatus();
+    void showControllerOff();
     void identifyBoard();
     void applyBoardCode();
     void showMachineState(const std::string& code);
@@ -85,6 +86,7 @@ private:
     void followRejectStation();
     bool readStationParameters();
     void setCupFieldsVisible(bool cupNumber, bool badCups);
+    void setBadCupsVisible(bool visible);
     void onTimer2();
 
     OperatorBoxes& boxes_;
@@ -112,4 +114,7 @@ private:
     QLabel* alarm_ = nullptr;
     QLabel* feedBlocked_ = nullptr;
     QPlainTextEdit* barcodes_ = nullptr;
+    QLabel* cupNumber_ = nullptr;
+    QLabel* badCups_ = nullptr;
+    QLabel* badCupsCaption_ = nullptr;
 };
