@@ -1,4 +1,5 @@
 #include "DravoTestLink.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST_P(Stream, StartPollStop) {
 
     t.port->feed(c.streamed);
     std::string polled;
-    EXPECT_TRUE(eventually([&] { return (polled = c.poll(t.link)) == c.expected; })) << polled;
+    EXPECT_TRUE(waitFor([&] { return (polled = c.poll(t.link)) == c.expected; })) << polled;
 
     t.port->clearWritten();
     EXPECT_TRUE(c.stop(t.link));
@@ -199,7 +200,7 @@ protected:
             return false;
         }
         t.port->feed("x" + traceLine());
-        return eventually([&] { return !pollTrace(t.link).empty(); });
+        return waitFor([&] { return !pollTrace(t.link).empty(); });
     }
 
     static std::string logContents() {
