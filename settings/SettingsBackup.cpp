@@ -22,6 +22,10 @@ MenuOutcome shown(MenuOutcome::Box box, const QString& message, bool applyNeeded
     return {box, message, applyNeeded};
 }
 
+MenuOutcome fileError(const QFileDevice& file) {
+    return shown(MenuOutcome::Box::Error, file.fileName() + ": " + file.errorString());
+}
+
 MenuOutcome noMedium() {
     return shown(MenuOutcome::Box::Error,
                  text(QT_TRANSLATE_NOOP("SettingsBackup",
@@ -82,11 +86,11 @@ MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFil
     }
     QSaveFile file(QDir(folder).filePath(QLatin1String(kBackupFileName)));
     if (!file.open(QIODevice::WriteOnly)) {
-        return shown(MenuOutcome::Box::Error, file.fileName() + ": " + file.errorString());
+        return fileError(file);
     }
     file.write(backupText(tree.section(QLatin1String(kSectionOrv))));
     if (!file.commit()) {
-        return shown(MenuOutcome::Box::Error, file.fileName() + ": " + file.errorString());
+        return fileError(file);
     }
     return shown(MenuOutcome::Box::Information,
                  text(QT_TRANSLATE_NOOP("SettingsBackup", "Salvataggio effettuato!")));
@@ -102,7 +106,7 @@ MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile) {
     }
     QFile file(chosenFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        return shown(MenuOutcome::Box::Error, file.fileName() + ": " + file.errorString());
+        return fileError(file);
     }
     SettingsTree tree;
     QString error;
