@@ -47,17 +47,14 @@ void TMain::onTick() {
             state_.calibrationPending = false;
         if (state_.transferActive != 0) {
             sendProgramPart();
-        } else {
-            if (state_.serviceMode == 0) {
-                if (state_.tickCount >= kTicksPerQuery) {
-                    state_.tickCount = 1;
-                    queryStatus();
-                } else {
-                    ++state_.tickCount;
-                }
-            }
-            if (state_.serviceMode != 0 && hooks_.feedServiceWindow)
+        } else if (state_.serviceMode != 0) {
+            if (hooks_.feedServiceWindow)
                 hooks_.feedServiceWindow(state_.serviceMode);
+        } else if (state_.tickCount >= kTicksPerQuery) {
+            state_.tickCount = 1;
+            queryStatus();
+        } else {
+            ++state_.tickCount;
         }
     }
     requestEndOfLot();
