@@ -47,11 +47,12 @@ bool SendCommand(IPort& port, const std::string& text, EchoMode mode) {
             const char c = text[static_cast<std::size_t>(i)];
             port.Write(std::string(1, c));
             if (c == '\r') {
+                // A whole-line echo that does not come is answered with a lone CR, but the pass
+                // reached the CR and so the command counts as sent.
                 if (mode == EchoMode::WholeLine && !awaitLineEcho(port, text)) {
                     port.Write(kLoneCr);
-                    ++attempt;
                 }
-                return true; // the pass reached the CR
+                return true;
             }
             if (mode == EchoMode::PerCharacter && !awaitCharEcho(port, c)) {
                 port.Write(kLoneCr);
