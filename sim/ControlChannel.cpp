@@ -1,6 +1,7 @@
 #include "ControlChannel.h"
 
-#include <charconv>
+#include "WholeNumber.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -77,16 +78,6 @@ std::vector<std::string_view> words(std::string_view text) {
     return result;
 }
 
-std::optional<int> numberIn(std::string_view text, int lowest, int highest) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < lowest ||
-        value > highest) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<bool> onOff(std::string_view text) {
     if (text == "on") {
         return true;
@@ -130,7 +121,7 @@ ParsedCommand parseReject(const std::vector<std::string_view>& w) {
         return command(Action::RejectNoError);
     }
     if (what == "error" && (w.size() == 3 || (w.size() == 4 && w[3] == "always"))) {
-        if (const auto code = numberIn(w[2], 0, 99)) {
+        if (const auto code = wholeNumberIn(w[2], 0, 99)) {
             return command(Action::RejectError, *code, w.size() == 4);
         }
         return problem("the reject station's error codes go from 0 to 99");
@@ -139,7 +130,7 @@ ParsedCommand parseReject(const std::vector<std::string_view>& w) {
         return command(Action::RejectCycle, 0, *onOff(w[2]));
     }
     if (what == "decimals" && w.size() == 3) {
-        if (const auto code = numberIn(w[2], 0, 3)) {
+        if (const auto code = wholeNumberIn(w[2], 0, 3)) {
             return command(Action::RejectDecimals, *code);
         }
         return problem("the decimals code goes from 0 to 3");
@@ -157,7 +148,7 @@ ParsedCommand parseReject(const std::vector<std::string_view>& w) {
 ParsedCommand parseBoard(std::string_view rest) {
     std::string_view version;
     const std::string_view codeText = firstWord(rest, version);
-    const auto code = numberIn(codeText, 0, 3);
+    const auto code = wholeNumberIn(codeText, 0, 3);
     if (!code) {
         return problem("usage: board 0-3 [VERSION]");
     }
@@ -198,7 +189,7 @@ ParsedCommand parseControlCommand(std::string_view line) {
         return parseBoard(rest);
     }
     if (verb == "rate") {
-        const auto rate = w.size() == 2 ? numberIn(w[1], 0, 999) : std::nullopt;
+        const auto rate = w.size() == 2 ? wholeNumberIn(w[1], 0, 999) : std::nullopt;
         return rate ? command(Action::CupRate, *rate)
                     : problem("usage: rate TENTHS (0-999 tenths of a cup per second)");
     }

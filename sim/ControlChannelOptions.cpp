@@ -1,6 +1,7 @@
 #include "ControlChannelOptions.h"
 
-#include <charconv>
+#include "WholeNumber.h"
+
 #include <functional>
 #include <string_view>
 
@@ -70,16 +71,6 @@ const TextOption kTextOptions[] = {
     {"--socket", [](SimulatorOptions& o, std::string v) { o.socketPath = std::move(v); }},
 };
 
-std::optional<long long> number(std::string_view text, long long lowest, long long highest) {
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < lowest ||
-        value > highest) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 ParsedOptions failure(std::string message) {
     return {std::nullopt, std::move(message), false};
 }
@@ -122,7 +113,8 @@ ParsedOptions parseCommandLine(int argc, const char* const argv[]) {
             }
             known = true;
             const auto text = takeValue();
-            const auto parsed = text ? number(*text, option.lowest, option.highest) : std::nullopt;
+            const auto parsed =
+                text ? wholeNumberIn(*text, option.lowest, option.highest) : std::nullopt;
             if (!parsed) {
                 return failure(std::string(name) + " needs a number from " +
                                std::to_string(option.lowest) + " to " +
