@@ -53,9 +53,13 @@ bool TMain::readStationParameters() {
 }
 
 void TMain::followRejectStation() {
+    // Asked until the station answers it: a code lost once would leave Q5 unweighed all day.
     if (readStationParameters() && !state_.rejectDecimalsRead) {
-        state_.rejectDecimals = rejectStation_->StationDecimals();
-        state_.rejectDecimalsRead = true;
+        const int decimals = rejectStation_->StationDecimals();
+        if (decimals >= 0) {
+            state_.rejectDecimals = decimals;
+            state_.rejectDecimalsRead = true;
+        }
     }
     if (state_.rejectCycleOn <= 0)
         return;
@@ -69,7 +73,9 @@ void TMain::followRejectStation() {
         return;
     }
     state_.rejectWeightRequest = false;
-    if (const int factor = gramsPerUnit(state_.rejectDecimals))
+    // A weight is only turned into grams on the scale the station has told.
+    const int factor = state_.rejectDecimalsRead ? gramsPerUnit(state_.rejectDecimals) : 0;
+    if (factor)
         state_.gradeTotals[69] = std::int32_t(std::lround(weight * factor));
 }
 

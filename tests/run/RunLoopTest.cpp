@@ -210,6 +210,24 @@ TEST_F(RunLoop, RejectStationStateAndWeightInGrams) {
     EXPECT_EQ(state().gradeTotals[69], 12340);
 }
 
+TEST_F(RunLoop, DecimalsAreAskedAgainUntilTheStationAnswers) {
+    std::string decimals;
+    {
+        std::lock_guard lock(rejectMutex);
+        decimals = std::exchange(reject.answers['D'], "E14");
+    }
+    start();
+    window->onTick();
+    EXPECT_EQ(state().gradeTotals[69], 0);
+    {
+        std::lock_guard lock(rejectMutex);
+        reject.answers['D'] = decimals;
+    }
+    window->onTick();
+    EXPECT_EQ(state().rejectDecimals, 2);
+    EXPECT_EQ(state().gradeTotals[69], 12340);
+}
+
 TEST_F(RunLoop, FailedWeightQueryShowsTheRejectError) {
     start();
     {
