@@ -56,7 +56,7 @@ protected:
         for (int line = 0; line < 4; ++line) {
             ASSERT_TRUE(link->SendLetter("F", programText(line)));
         }
-        ASSERT_TRUE(eventually(
+        ASSERT_TRUE(waitFor(
             [&] { return link->QueryState(kTimeout) && link->GetState().stateCode == "4"; }));
         ASSERT_EQ(link->GetState().programNumber, "07");
     }
@@ -172,7 +172,7 @@ TEST_P(EndToEndControllerTest, StreamsDeliverRecordsAndStopOnEscape) {
     };
     for (const auto& stream : streams) {
         ASSERT_TRUE(stream.start()) << stream.name;
-        EXPECT_TRUE(eventually(stream.poll, 3s)) << stream.name;
+        EXPECT_TRUE(waitFor(stream.poll, 3s)) << stream.name;
         EXPECT_TRUE(stream.stop()) << stream.name;
         // Whatever the stream still had on the line must not spoil the next exchange.
         ASSERT_TRUE(link->QueryState(kTimeout)) << stream.name;

@@ -40,7 +40,7 @@ TEST(EndToEndLotTest, TotalsAddUpToTheGramsGraded) {
     }
     ASSERT_TRUE(link.SendLetter("V", "1"));
     ASSERT_TRUE(link.SendLetter("v", "1"));
-    ASSERT_TRUE(eventually(
+    ASSERT_TRUE(waitFor(
         [&] { return link.QueryState(kTimeout) && link.GetState().stateCode == "5"; }, 60s));
     EXPECT_EQ(link.GetState().programNumber, "12");
 

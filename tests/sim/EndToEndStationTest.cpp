@@ -44,7 +44,7 @@ TEST_F(EndToEndStationTest, RejectStationAnswersTheLink) {
     EXPECT_EQ(cycleOn, 0);
     ASSERT_EQ(station.StationCycleOn(), 1);
     command("reject growth on");
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(waitFor([&] {
         return station.StationParameters(fillTime, dischargeTime, cycleOn, state) == 1 &&
                cycleOn == 1 && state >= 5;
     }));
@@ -52,7 +52,7 @@ TEST_F(EndToEndStationTest, RejectStationAnswersTheLink) {
     double scale = 0;
     double reject = 0;
     ASSERT_TRUE(
-        eventually([&] { return station.StationWeights(scale, reject) == 1 && reject > 100; }));
+        waitFor([&] { return station.StationWeights(scale, reject) == 1 && reject > 100; }));
     command("reject growth off");
     EXPECT_EQ(station.StationEndOfLot(), 1);
     ASSERT_EQ(station.StationZero(), 1);
@@ -84,7 +84,7 @@ TEST_F(EndToEndStationTest, ScannedCodesReachTheBarcodeReaderInOrder) {
     reader.Start();
     command("scan 8001234567890");
     command("scan LOT 42");
-    ASSERT_TRUE(eventually([&] { return reader.PendingCodes() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return reader.PendingCodes() == 2; }));
     EXPECT_EQ(reader.TakeCode(), "8001234567890");
     EXPECT_EQ(reader.TakeCode(), "LOT 42");
     reader.Terminate();

@@ -102,13 +102,13 @@ TEST(OrvsimProgramTest, TakesCommandsAndRemovesItsLinksHoweverItIsStopped) {
         const TemporaryConfigHome home;
         const std::string ports = home.folder() + "/Quarvel/ports";
         RunningSimulator simulator;
-        ASSERT_TRUE(eventually([&] { return linksPresent(ports, true); })) << stop.name;
+        ASSERT_TRUE(waitFor([&] { return linksPresent(ports, true); })) << stop.name;
 
         RecordingMessenger messenger;
         cPellix station{3, 9600, messenger};
         ASSERT_TRUE(station.Open());
         ASSERT_TRUE(simulator.command("reject error 5"));
-        ASSERT_TRUE(eventually([&] { return station.StationDecimals() == -1; })) << stop.name;
+        ASSERT_TRUE(waitFor([&] { return station.StationDecimals() == -1; })) << stop.name;
         EXPECT_TRUE(station.ErrorFlags()[5]) << stop.name;
         station.Close();
 
@@ -124,7 +124,7 @@ int connectTo(const std::string& path) {
     address.sun_family = AF_UNIX;
     path.copy(address.sun_path, sizeof address.sun_path - 1);
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool connected = eventually([&] {
+    const bool connected = waitFor([&] {
         return connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     });
     if (!connected) {
@@ -137,7 +137,7 @@ int connectTo(const std::string& path) {
 // What arrives on the socket until the text holds the marker.
 std::string readUntil(int fd, const std::string& marker) {
     std::string text;
-    eventually([&] {
+    waitFor([&] {
         char buffer[512];
         const ssize_t n = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
         if (n > 0) {

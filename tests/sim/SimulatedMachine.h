@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../link/WaitFor.h"
 #include "ControlChannel.h"
 #include "LineSet.h"
 #include "Messenger.h"
@@ -71,19 +72,6 @@ public:
     int beeps = 0;
     std::vector<std::string> errors;
 };
-
-// Polls the condition every few milliseconds until it holds or the time is up.
-inline bool eventually(const std::function<bool()>& condition,
-                       std::chrono::milliseconds within = std::chrono::seconds(5)) {
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 // A controller that gets through its start-up states quickly and grades briskly.
 inline sim::Controller::Options quickController() {

@@ -76,8 +76,7 @@ int main() {
     for (int line = 0; line < 4; ++line) {
         link.SendLetter("F", programText(line));
     }
-    if (!eventually(
-            [&] { return link.QueryState(kTimeout) && link.GetState().stateCode == "4"; })) {
+    if (!waitFor([&] { return link.QueryState(kTimeout) && link.GetState().stateCode == "4"; })) {
         std::fprintf(stderr, "sim_bench: the simulated machine did not start working\n");
         return 1;
     }
