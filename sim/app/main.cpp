@@ -43,14 +43,18 @@ void handleStopSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-void writeAll(int fd, const std::string& text) {
+// False when the reply could not be handed over whole: the reader went away or, on a socket
+// client (which is non-blocking), left so many replies unread that waiting for it would stall
+// the devices' commands from everybody else.
+bool writeAll(int fd, const std::string& text) {
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
         if (n <= 0) {
-            return; // the reader went away; the reply is of no use to anybody else
+            return false;
         }
         done += static_cast<std::size_t>(n);
     }
+    return true;
 }
 
 // A source of command lines: standard input or one socket client.
@@ -60,7 +64,8 @@ struct Peer {
     std::string pending;
 };
 
-// Reads what the peer sent and runs every complete line. False when the peer is gone.
+// Reads what the peer sent and runs every complete line. False when the peer is gone or does
+// not take its replies.
 bool serve(Peer& peer, sim::ControlChannel& channel, bool& quit) {
     char buffer[1024];
     const ssize_t n = read(peer.in, buffer, sizeof buffer);
@@ -72,12 +77,14 @@ bool serve(Peer& peer, sim::ControlChannel& channel, bool& quit) {
          end = peer.pending.find('\n')) {
         const sim::ControlChannel::Reply reply = channel.handle(peer.pending.substr(0, end));
         peer.pending.erase(0, end + 1);
-        writeAll(peer.out, reply.text);
         quit = quit || reply.quit;
+        if (!writeAll(peer.out, reply.text)) {
+            return false;
+        }
     }
     if (peer.pending.size() > kLongestCommand) {
-        writeAll(peer.out, "command too long, dropped\n");
         peer.pending.clear();
+        return writeAll(peer.out, "command too long, dropped\n");
     }
     return true;
 }
@@ -122,7 +129,8 @@ int run(const sim::SimulatorOptions& options) {
         }
         peers = std::move(remaining);
         if (socket && fds[1].revents != 0) {
-            const int client = accept4(socket->fd(), nullptr, nullptr, SOCK_CLOEXEC);
+            const int client =
+                accept4(socket->fd(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (client >= 0) {
                 peers.push_back({client, client, {}});
             }

@@ -170,4 +170,32 @@ TEST(OrvsimProgramTest, ControlSocketTakesCommandsAndIsNotStolen) {
     EXPECT_FALSE(std::filesystem::exists(socketPath));
 }
 
+TEST(OrvsimProgramTest, ControlSocketDropsAClientThatLeavesItsRepliesUnread) {
+    const TemporaryConfigHome home;
+    const std::string socketPath = home.folder() + "/control";
+    RunningSimulator simulator({"--socket", socketPath});
+    const int silent = connectTo(socketPath);
+    ASSERT_GE(silent, 0);
+    // Far more help text than a socket buffer holds, asked for and never read.
+    std::string requests;
+    for (int i = 0; i < 4000; ++i) {
+        requests += "help\n";
+    }
+    send(silent, requests.data(), requests.size(), MSG_NOSIGNAL);
+
+    const int other = connectTo(socketPath);
+    ASSERT_GE(other, 0);
+    const std::string status = "status\n";
+    ASSERT_EQ(send(other, status.data(), status.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(status.size()));
+    EXPECT_NE(readUntil(other, "reject station:").find("reject station:"), std::string::npos)
+        << "the command loop waits for a client that does not read";
+    EXPECT_TRUE(waitFor([&] {
+        char buffer[4096];
+        return recv(silent, buffer, sizeof buffer, MSG_DONTWAIT) == 0;
+    })) << "the silent client is still served";
+    close(other);
+    close(silent);
+}
+
 } // namespace
