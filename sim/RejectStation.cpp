@@ -1,7 +1,8 @@
 #include "RejectStation.h"
 
+#include "ControllerFields.h"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace sim {
 
@@ -14,15 +15,9 @@ constexpr std::size_t kLongestLine = 16;
 constexpr long kUnitGrams[] = {1000, 100, 10, 1};
 constexpr Clock::duration kShortestStep = std::chrono::milliseconds(1);
 
-// The station's numeric fields: decimal, zero-filled to the width, kept within it.
+// The station's numeric fields are zero-filled like the controller's, but never show a sign.
 std::string digits(long value, int width) {
-    long largest = 1;
-    for (int i = 0; i < width; ++i) {
-        largest *= 10;
-    }
-    char text[24];
-    std::snprintf(text, sizeof text, "%0*ld", width, std::clamp(value, 0L, largest - 1));
-    return text;
+    return zeroField(std::max(value, 0L), width);
 }
 
 } // namespace
