@@ -11,6 +11,9 @@ namespace {
 constexpr std::size_t kBaseLength = 103;
 constexpr std::size_t kTailLength = 3;
 constexpr std::size_t kCupDigits = 3;
+// The service streams number the cups in four digits; a longer chain could not be reported, and
+// a chain built for a cup field of nine digits would not fit in memory.
+constexpr int kMostCups = 9999;
 
 bool isTareMode(char c) {
     return c == 'L' || c == 'T' || (c >= '1' && c <= '6');
@@ -73,7 +76,8 @@ std::optional<Installation> readWithTail(std::string_view text, std::size_t tail
         return std::nullopt;
     }
     if (!fields.valid() || (tailLength > 0 && !isTareMode(result.tareMode)) ||
-        result.magnetTime < 0 || result.lines < 1 || result.lines > 4 || result.cups < 1) {
+        result.magnetTime < 0 || result.lines < 1 || result.lines > 4 || result.cups < 1 ||
+        result.cups > kMostCups) {
         return std::nullopt;
     }
     return result;

@@ -55,6 +55,8 @@ TEST(ControllerInstallation, RefusesWhatIsNotAnInstallation) {
         "0" + base("100").substr(1) + "L50",
         "5" + base("100").substr(1) + "L50",
         base("000") + "L50",
+        base("10000") + "L50",
+        base("999999999") + "L50",
     };
     for (const std::string& text : refused) {
         EXPECT_FALSE(sim::parseInstallation(text).has_value()) << "[" << text << "]";
