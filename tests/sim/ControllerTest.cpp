@@ -26,7 +26,7 @@ TEST_P(ControllerExchange, EchoesThenAnswersInTheCommandsLayout) {
     EXPECT_TRUE(std::regex_match(output, std::regex(c.expected))) << output;
 }
 
-const std::string install = ControllerHarness::installation(4, 100);
+const std::string install = installationText(4, 100);
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ControllerExchange,
@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"-41\r", "-41\r"}, ExchangeCase{"-40\r", "-40\r"},
         ExchangeCase{"(0998100110001000\r", "\\(0998100110001000\r"},
         ExchangeCase{"C" + install + "\r", "C" + install + "\r"}, ExchangeCase{"Z\r", "Z\r"},
-        ExchangeCase{"F" + ControllerHarness::programText(7, 0, 50, 10) + "\r",
-                     "F" + ControllerHarness::programText(7, 0, 50, 10) + "\r"},
+        ExchangeCase{"F" + programText(7, 0, 50, 10) + "\r",
+                     "F" + programText(7, 0, 50, 10) + "\r"},
         ExchangeCase{"F073\r", "F073\r"}, ExchangeCase{"V1\r", "V1\r"},
         ExchangeCase{"v1\r", "v1\r"}, ExchangeCase{"V20\r", "V20( {7}0){15}\r"},
         ExchangeCase{"v23\r", "v23( {7}0){15}\r"}, ExchangeCase{"Q\r", "Q\\d{16}\r"},
@@ -54,10 +54,8 @@ TEST(ControllerStatus, CarriesEachFieldAtItsPosition) {
     ControllerHarness bench;
     bench.bringToWork();
     bench.wait(ms(1000));
-    bench.download({ControllerHarness::programText(12, 0, 50, 10),
-                    ControllerHarness::programText(12, 1, 50, 10),
-                    ControllerHarness::programText(12, 2, 50, 10),
-                    ControllerHarness::programText(12, 3, 50, 10)});
+    bench.download({programText(12, 0, 50, 10), programText(12, 1, 50, 10),
+                    programText(12, 2, 50, 10), programText(12, 3, 50, 10)});
     bench.controller.setCupRate(87);
     const std::string status = bench.status();
     ASSERT_EQ(status.size(), 30u);
@@ -118,7 +116,7 @@ TEST(ControllerBoard, ReportsTheBoardGenerationAndVersionSet) {
 TEST(ControllerPower, SwitchedOffSaysNothingAndComesBackUnconfigured) {
     ControllerHarness bench;
     bench.bringToWork();
-    bench.download({ControllerHarness::programText(3, 0, 50, 10), "031", "032", "033"});
+    bench.download({programText(3, 0, 50, 10), "031", "032", "033"});
     ASSERT_EQ(bench.controller.programNumber(), 3);
 
     bench.controller.setPowered(false);

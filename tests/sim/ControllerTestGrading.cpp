@@ -33,7 +33,7 @@ long long pagesSum(ControllerHarness& bench, char letter) {
 std::array<std::string, 4> evenProgram(int number, int first, int step) {
     std::array<std::string, 4> texts;
     for (int line = 0; line < 4; ++line) {
-        texts[line] = ControllerHarness::programText(number, line, first, step);
+        texts[line] = programText(number, line, first, step);
     }
     return texts;
 }
@@ -48,9 +48,8 @@ sim::Controller::Options withFruit(int mean, int spread) {
 TEST(ControllerGrading, EachLineGradesByItsOwnThresholds) {
     ControllerHarness bench(withFruit(155, 0));
     bench.bringToWork();
-    bench.download({ControllerHarness::programText(5, 0, 100, 10),
-                    ControllerHarness::programText(5, 1, 100, 20), "052",
-                    ControllerHarness::programText(5, 3, 160, 10)});
+    bench.download({programText(5, 0, 100, 10), programText(5, 1, 100, 20), "052",
+                    programText(5, 3, 160, 10)});
     ASSERT_EQ(bench.controller.programNumber(), 5);
     bench.wait(ms(3000));
 

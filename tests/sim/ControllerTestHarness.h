@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller.h"
+#include "ControllerTexts.h"
 
 #include <array>
 #include <chrono>
@@ -23,24 +24,6 @@ public:
         return options;
     }
 
-    // The configuration text the program builds: base of 103 characters and the tail.
-    static std::string installation(int lines, int cups) {
-        std::string cupText = std::to_string(cups);
-        cupText.insert(0, cupText.size() < 3 ? 3 - cupText.size() : 0, '0');
-        return std::to_string(lines) + "08" + cupText + "00" + "2080208020802080" +
-               "1000100010001000" + "0" + "50" + std::string(60, '0') + "L50";
-    }
-
-    // A program text for one line: thresholds first, first + step, ...
-    static std::string programText(int number, int line, int first, int step) {
-        std::string text = (number < 10 ? "0" : "") + std::to_string(number) + std::to_string(line);
-        for (int i = 0; i < 16; ++i) {
-            const std::string value = std::to_string(first + i * step);
-            text += std::string(3 - value.size(), '0') + value;
-        }
-        return text;
-    }
-
     explicit ControllerHarness(sim::Controller::Options options = fastOptions())
         : controller(options) {}
 
@@ -58,7 +41,7 @@ public:
     std::string status() { return exchange("A0\r").substr(2); }
 
     void configure(int lines = 4, int cups = 100) {
-        exchange("C" + installation(lines, cups) + "\r");
+        exchange("C" + installationText(lines, cups) + "\r");
     }
     void bringToWork(int lines = 4, int cups = 100) {
         configure(lines, cups);

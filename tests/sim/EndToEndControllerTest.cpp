@@ -25,14 +25,6 @@ bool isRightAlignedNumber(const std::string& field) {
     return digits != std::string::npos && isNumber(field.substr(digits));
 }
 
-std::string programText(int line) {
-    std::string text = "07" + std::to_string(line);
-    for (int threshold = 100; threshold <= 250; threshold += 10) {
-        text += std::to_string(threshold);
-    }
-    return text;
-}
-
 enum class Transport { PseudoTerminal, Memory };
 
 // The real controller link against the simulated controller, configured and running program 7.
@@ -52,9 +44,9 @@ protected:
         ASSERT_TRUE(link->Open());
         ASSERT_TRUE(link->QueryState(kTimeout));
         ASSERT_EQ(link->GetState().stateCode, "0");
-        ASSERT_TRUE(link->SendLetter("C", fourLineInstallation()));
+        ASSERT_TRUE(link->SendLetter("C", installationText()));
         for (int line = 0; line < 4; ++line) {
-            ASSERT_TRUE(link->SendLetter("F", programText(line)));
+            ASSERT_TRUE(link->SendLetter("F", programText(7, line, 100, 10)));
         }
         ASSERT_TRUE(waitFor(
             [&] { return link->QueryState(kTimeout) && link->GetState().stateCode == "4"; }));

@@ -12,14 +12,6 @@ constexpr long kTimeout = 500;
 constexpr long kTotalsTimeout = 5000;
 constexpr long long kLotGrams = 40000;
 
-std::string programText(int line) {
-    std::string text = "12" + std::to_string(line);
-    for (int threshold = 120; threshold <= 270; threshold += 10) {
-        text += std::to_string(threshold);
-    }
-    return text;
-}
-
 sim::Controller::Options lotOf40Kilograms() {
     sim::Controller::Options options = quickController();
     options.cupRate = 999;
@@ -34,9 +26,9 @@ TEST(EndToEndLotTest, TotalsAddUpToTheGramsGraded) {
     RecordingMessenger messenger;
     cDravo link{1, 19200, messenger};
     ASSERT_TRUE(link.Open());
-    ASSERT_TRUE(link.SendLetter("C", fourLineInstallation()));
+    ASSERT_TRUE(link.SendLetter("C", installationText()));
     for (int line = 0; line < 4; ++line) {
-        ASSERT_TRUE(link.SendLetter("F", programText(line)));
+        ASSERT_TRUE(link.SendLetter("F", programText(12, line, 120, 10)));
     }
     ASSERT_TRUE(link.SendLetter("V", "1"));
     ASSERT_TRUE(link.SendLetter("v", "1"));

@@ -2,6 +2,7 @@
 
 #include "../link/WaitFor.h"
 #include "ControlChannel.h"
+#include "ControllerTexts.h"
 #include "LineSet.h"
 #include "Messenger.h"
 
@@ -81,14 +82,4 @@ inline sim::Controller::Options quickController() {
     options.streamPeriod = std::chrono::milliseconds(20);
     options.cupRate = 400;
     return options;
-}
-
-// The installation string of a four-line machine with 100 cups, per-line tare.
-inline std::string fourLineInstallation() {
-    return "4"
-           "08"
-           "100"
-           "00" +
-           std::string("2080208020802080") + "1000100010001000" + "0" + "50" +
-           std::string(60, '0') + "L" + "50";
 }

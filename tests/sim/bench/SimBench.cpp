@@ -52,14 +52,6 @@ void report(const Measure& measure, TappedPort& port) {
                 100.0 * cpu / wall, failures ? "  (failures!)" : "");
 }
 
-std::string programText(int line) {
-    std::string text = "01" + std::to_string(line);
-    for (int threshold = 100; threshold <= 250; threshold += 10) {
-        text += std::to_string(threshold);
-    }
-    return text;
-}
-
 } // namespace
 
 int main() {
@@ -72,9 +64,9 @@ int main() {
         std::fprintf(stderr, "sim_bench: cannot open the simulated controller's port\n");
         return 1;
     }
-    link.SendLetter("C", fourLineInstallation());
+    link.SendLetter("C", installationText());
     for (int line = 0; line < 4; ++line) {
-        link.SendLetter("F", programText(line));
+        link.SendLetter("F", programText(1, line, 100, 10));
     }
     if (!waitFor([&] { return link.QueryState(kTimeout) && link.GetState().stateCode == "4"; })) {
         std::fprintf(stderr, "sim_bench: the simulated machine did not start working\n");
