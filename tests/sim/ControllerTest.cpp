@@ -54,8 +54,7 @@ TEST(ControllerStatus, CarriesEachFieldAtItsPosition) {
     ControllerHarness bench;
     bench.bringToWork();
     bench.wait(ms(1000));
-    bench.download({programText(12, 0, 50, 10), programText(12, 1, 50, 10),
-                    programText(12, 2, 50, 10), programText(12, 3, 50, 10)});
+    bench.download(evenProgram(12, 50, 10));
     bench.controller.setCupRate(87);
     const std::string status = bench.status();
     ASSERT_EQ(status.size(), 30u);

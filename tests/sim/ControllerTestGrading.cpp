@@ -30,14 +30,6 @@ long long pagesSum(ControllerHarness& bench, char letter) {
     return sum;
 }
 
-std::array<std::string, 4> evenProgram(int number, int first, int step) {
-    std::array<std::string, 4> texts;
-    for (int line = 0; line < 4; ++line) {
-        texts[line] = programText(number, line, first, step);
-    }
-    return texts;
-}
-
 sim::Controller::Options withFruit(int mean, int spread) {
     auto options = ControllerHarness::fastOptions();
     options.fruitMean = mean;

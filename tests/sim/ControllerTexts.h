@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 // The configuration text the program builds: base of 103 characters and the tail. Every line
@@ -19,4 +20,13 @@ inline std::string programText(int number, int line, int first, int step) {
         text += std::string(3 - value.size(), '0') + value;
     }
     return text;
+}
+
+// The four line texts of a program that grades every line alike.
+inline std::array<std::string, 4> evenProgram(int number, int first, int step) {
+    std::array<std::string, 4> texts;
+    for (int line = 0; line < 4; ++line) {
+        texts[line] = programText(number, line, first, step);
+    }
+    return texts;
 }
