@@ -64,7 +64,6 @@ void TMain::onTick() {
 }
 
 void TMain::startProgramTransfer() {
-    state_.transferPhase = 1;
     state_.transferPart = 1;
     state_.transferPercent = 0;
     state_.transferActive = 1;

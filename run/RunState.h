@@ -29,17 +29,11 @@ struct RunState {
     bool calibrationPending = false;
     std::string calibrationData;
     int transferActive = 0;
-    int transferPhase = 0;
+    // 1..4: the next program text to send; past 4 the download ends at the next tick.
     int transferPart = 0;
     int transferPercent = 0;
     // Index 1..69 as the totals pages count them; index 0 is unused.
     std::array<std::int32_t, 70> gradeTotals{};
-    double percQ1 = 0;
-    double percQ2 = 0;
-    double percQ3 = 0;
-    double percQ4 = 0;
-    double percQ5 = 0;
-    bool qualityAlarm = false;
     bool endLotRequest = false;
     bool endLotBusy = false;
     bool endLotFromLotTotals = false;
