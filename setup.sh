@@ -18,7 +18,7 @@ PACKAGES=(
     qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libqt6sql6-sqlite libqt6sql6-psql libqt6opengl6-dev libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    postgresql-15 sqlite3 fonts-dejavu-core xvfb xauth
+    postgresql-15 sqlite3 fonts-dejavu-core xvfb xauth qcoro-qt6-dev
 )
 
 install_packages() {
