@@ -8,18 +8,18 @@
 
 // Status answer of "A0"/"A1".
 struct rcStateMachine {
-    std::string stateCode;     // "0" switched on … "5" end of lot
-    std::string programNumber; // 2
-    std::string cupRate;       // 3, tenths of cups per second
-    std::string flag;          // 1, meaning known only to the controller
-    std::string shaftCup;      // 3
-    std::string badCups;       // 4
+    std::string stateCode;               // "0" switched on … "5" end of lot
+    std::string programNumber;           // 2
+    std::string cupRate;                 // 3, tenths of cups per second
+    std::string flag;                    // 1, meaning known only to the controller
+    std::string shaftCup;                // 3
+    std::string badCups;                 // 4
     std::array<std::string, 5> endStops; // 3 each; empty on a 14-character answer
 };
 
 // One page of totals ("V20"…"V23", "v20"…"v23"): one line's 15 calibre totals in grams.
 struct rcRichiestaTotali {
-    std::string status;                // 1
+    std::string status;                 // 1
     std::array<std::string, 15> fields; // 8 each, may carry leading spaces
 };
 

@@ -7,6 +7,11 @@ namespace {
 constexpr int kMaxAttempts = 5;
 const std::string kLoneCr = "\r";
 
+// True while a wait that ends at the deadline may still see something arrive.
+bool stillWaiting(const IPort& port, LinkClock::time_point deadline) {
+    return LinkClock::now() < deadline && !port.LineLost();
+}
+
 // Waits for the echo of one character; other bytes that arrive meanwhile (late answers of an
 // earlier exchange, line noise) are dropped.
 bool awaitCharEcho(IPort& port, char expected) {
@@ -16,7 +21,7 @@ bool awaitCharEcho(IPort& port, char expected) {
         if (port.Read(got, 1) && got[0] == expected) {
             return true;
         }
-    } while (LinkClock::now() < deadline);
+    } while (stillWaiting(port, deadline));
     return false;
 }
 
@@ -33,7 +38,7 @@ bool awaitLineEcho(IPort& port, const std::string& text) {
                 return true;
             }
         }
-    } while (LinkClock::now() < deadline);
+    } while (stillWaiting(port, deadline));
     return false;
 }
 
@@ -45,7 +50,11 @@ bool SendCommand(IPort& port, const std::string& text, EchoMode mode) {
         long stoppedAt = -1;
         for (long i = 0; i < length; ++i) {
             const char c = text[static_cast<std::size_t>(i)];
-            port.Write(std::string(1, c));
+            // A character that did not leave the PC ends the command: nothing after it could
+            // reach the device either, and waiting for its echo would only hold the caller.
+            if (!port.Write(std::string(1, c))) {
+                return false;
+            }
             if (c == '\r') {
                 // A whole-line echo that does not come is answered with a lone CR, but the pass
                 // reached the CR and so the command counts as sent.
@@ -55,7 +64,9 @@ bool SendCommand(IPort& port, const std::string& text, EchoMode mode) {
                 return true;
             }
             if (mode == EchoMode::PerCharacter && !awaitCharEcho(port, c)) {
-                port.Write(kLoneCr);
+                if (!port.Write(kLoneCr)) {
+                    return false;
+                }
                 ++attempt;
                 stoppedAt = i;
                 break;
@@ -87,6 +98,6 @@ bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::s
             (marker.empty() || collected.find(marker) != std::string::npos)) {
             return true;
         }
-    } while (LinkClock::now() < deadline);
+    } while (stillWaiting(port, deadline));
     return false;
 }

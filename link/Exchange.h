@@ -12,10 +12,11 @@ enum class EchoMode {
 };
 
 // Sends text character by character with echo checking and up to five attempts. True when the
-// command counts as sent.
+// command counts as sent; a write that fails ends it at once with false.
 bool SendCommand(IPort& port, const std::string& text, EchoMode mode);
 
 // Pauses 10 units, then collects bytes until the text ends with CR (and contains the marker,
-// when one is given) or the time-out in link units passes. True when the answer is complete;
-// collected then holds everything read, including bytes after the first CR of the last read.
+// when one is given) or the time-out in link units passes, or the line is lost. True when the
+// answer is complete; collected then holds everything read, including bytes after the first CR of
+// the last read.
 bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::string& collected);

@@ -20,4 +20,7 @@ public:
     // Clears out, reads once what arrived within about maxCount + 1 ms, and is true when at
     // least one byte came. Never spins: it waits in the operating system.
     virtual bool Read(std::string& out, int maxCount) = 0;
+    // True once the line can carry nothing more (never opened, hung up, unplugged, or closed
+    // under a running exchange), so that nobody waits out a time-out on it.
+    virtual bool LineLost() const { return false; }
 };

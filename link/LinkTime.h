@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 
 // The controller's protocol counts its time-outs in hundred-millionths of a day: one link unit
 // is 0.864 ms (500 units = 0.432 s). Every wait runs on the monotonic clock so that a wait
@@ -16,6 +17,10 @@ constexpr long kReplyPauseUnits = 10;
 constexpr LinkClock::duration linkUnits(long units) {
     return std::chrono::duration_cast<LinkClock::duration>(kLinkUnit * units);
 }
+
+// Link units an answer of so many characters needs on a line of the given speed (ten bits a
+// character), plus the margin a device needs to start answering; never less than one unit.
+long lineTimeUnits(std::size_t characters, int baud, std::chrono::milliseconds margin);
 
 // Sleeps (never spins) for the given number of link units.
 void pauseUnits(long units);

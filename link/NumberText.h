@@ -19,8 +19,12 @@ struct LenientNumber {
     bool clean = false;
 };
 LenientNumber readLenient(std::string_view text);
-inline std::int32_t lenientInt(std::string_view text) { return readLenient(text).value; }
-inline bool isCleanNumber(std::string_view text) { return readLenient(text).clean; }
+inline std::int32_t lenientInt(std::string_view text) {
+    return readLenient(text).value;
+}
+inline bool isCleanNumber(std::string_view text) {
+    return readLenient(text).clean;
+}
 
 // Prefixes "0" until the text has the width; a longer text is returned unchanged.
 std::string padZeros(std::string text, std::size_t width);

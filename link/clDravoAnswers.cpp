@@ -61,6 +61,11 @@ int rotationOf(const std::string& answer) {
 }
 
 std::string tareDelayCommand(int delay, int distance, int point, int pause) {
+    // A negative field would carry its sign into the digits ("0-5") and shift every field after
+    // it; the controller reads these as counts, so below zero means zero.
+    delay = std::max(delay, 0);
+    distance = std::max(distance, 0);
+    pause = std::max(pause, 0);
     const std::string delayField = delay >= 256 ? "000" : zeroFilled(delay, 3);
     const std::string distanceField = distance >= 999 ? "000" : zeroFilled(distance, 3);
     const std::string pointField = point < 85 || point > 94 ? "93" : zeroFilled(point, 2);

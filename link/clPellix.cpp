@@ -2,10 +2,12 @@
 
 #include "Exchange.h"
 #include "FixedFields.h"
+#include "LinkTime.h"
 #include "NumberText.h"
 #include "clPort.h"
 
 #include <cctype>
+#include <numeric>
 
 namespace {
 
@@ -22,11 +24,12 @@ bool isTwoDigits(const std::string& text) {
 } // namespace
 
 cPellix::cPellix(int portNumber, int baud, Messenger& messenger)
-    : cPellix(std::make_unique<cPort>(portNumber, baud), messenger) {}
+    : cPellix(std::make_unique<cPort>(portNumber, baud), messenger, baud) {}
 
-cPellix::cPellix(std::unique_ptr<IPort> port, Messenger& messenger)
+cPellix::cPellix(std::unique_ptr<IPort> port, Messenger& messenger, int baud)
     : port_(std::move(port))
-    , messenger_(messenger) {}
+    , messenger_(messenger)
+    , baud_(baud) {}
 
 bool cPellix::Open() {
     return port_->Open();
@@ -79,13 +82,24 @@ int cPellix::StationParameters(double& firstTime, double& secondTime, int& cycle
     return 1;
 }
 
-std::optional<std::string> cPellix::exchange(char letter) {
+void cPellix::dropLateInput() {
+    // Bounded, so that a station that never stops talking cannot hold the caller.
+    const auto limit = LinkClock::now() + kAnswerMargin;
+    std::string late;
+    while (port_->Read(late, static_cast<int>(IPort::kBufferSize)) && LinkClock::now() < limit) {
+    }
+}
+
+std::optional<std::string> cPellix::exchange(char letter, std::size_t fieldWidth) {
+    dropLateInput();
     if (!SendCommand(*port_, std::string(1, letter) + '\r', EchoMode::NoEcho)) {
         SendCommand(*port_, kEsc, EchoMode::NoEcho);
         return std::nullopt;
     }
+    const std::size_t answerLength = kSuccess.size() + fieldWidth + 1;
     std::string answer;
-    if (!ReadReply(*port_, kAnswerTimeoutUnits, "", answer)) {
+    silent_ = !ReadReply(*port_, lineTimeUnits(answerLength, baud_, kAnswerMargin), "", answer);
+    if (silent_) {
         return std::nullopt;
     }
     if (answer.compare(0, kSuccess.size(), kSuccess) == 0) {
@@ -104,7 +118,8 @@ std::optional<std::string> cPellix::exchange(char letter) {
 
 std::optional<std::vector<int>> cPellix::readFields(char letter,
                                                     std::initializer_list<std::size_t> widths) {
-    const auto fields = exchange(letter);
+    const auto fields =
+        exchange(letter, std::accumulate(widths.begin(), widths.end(), std::size_t{0}));
     if (!fields) {
         return std::nullopt;
     }

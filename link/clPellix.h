@@ -4,6 +4,7 @@
 #include "Messenger.h"
 
 #include <array>
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -12,15 +13,18 @@
 
 // The reject station's controller: one-letter commands answered by "---" and fields, or by "E"
 // and a two-digit error code. Every command gives -1 when it fails; error codes the station
-// reports stay flagged for the error map until the program ends.
+// reports stay flagged for the error map until the program ends. An answer is awaited for as long
+// as its characters take on the line plus a margin, so a silent station costs little; whatever
+// is still on the line before a command (a late answer) is dropped first.
 class cPellix {
 public:
     static constexpr int kErrorCodes = 100;
-    // Link units an answer is awaited, as for the controller's exchanges of the same kind.
-    static constexpr long kAnswerTimeoutUnits = 500;
+    static constexpr int kBaud = 9600;
+    // How long the station may take to start its answer.
+    static constexpr std::chrono::milliseconds kAnswerMargin{50};
 
     cPellix(int portNumber, int baud, Messenger& messenger);
-    cPellix(std::unique_ptr<IPort> port, Messenger& messenger);
+    cPellix(std::unique_ptr<IPort> port, Messenger& messenger, int baud = kBaud);
 
     bool Open();
     void Close();
@@ -36,19 +40,25 @@ public:
     int StationParameters(double& firstTime, double& secondTime, int& cycleOn, int& state);
 
     int Decimals() const { return decimals_; }
+    // The last command got no complete answer in time (a station switched off or unplugged).
+    bool Silent() const { return silent_; }
     const std::array<bool, kErrorCodes>& ErrorFlags() const { return errorFlags_; }
 
 private:
     // Sends the letter and returns the fields after "---", or nullopt when the command failed.
-    std::optional<std::string> exchange(char letter);
+    // fieldWidth: characters of the success answer after "---", for its time-out.
+    std::optional<std::string> exchange(char letter, std::size_t fieldWidth = 0);
     // Sends the letter and reads the fields of its success answer; reports a conversion error
     // when one is no number.
     std::optional<std::vector<int>> readFields(char letter,
                                                std::initializer_list<std::size_t> widths);
+    void dropLateInput();
     void reportConversionError(char letter, const std::string& text);
 
     std::unique_ptr<IPort> port_;
     Messenger& messenger_;
+    int baud_;
     int decimals_ = 0;
+    bool silent_ = false;
     std::array<bool, kErrorCodes> errorFlags_{};
 };

@@ -60,9 +60,19 @@ bool changeModemLine(int fd, unsigned long request, int line) {
     return ::ioctl(fd, request, &line) == 0 || errno == ENOTTY || errno == EINVAL;
 }
 
-bool waitReadable(int fd, std::chrono::milliseconds wait) {
+// Errors after which the line carries nothing more until it is opened again.
+bool lineGone(int error) {
+    return error == EIO || error == ENXIO || error == ENODEV || error == EBADF;
+}
+
+// What poll saw on the line within the wait: 0 when nothing happened.
+short waitReadable(int fd, std::chrono::milliseconds wait) {
     pollfd p{fd, POLLIN, 0};
-    return ::poll(&p, 1, static_cast<int>(wait.count())) > 0 && (p.revents & POLLIN) != 0;
+    return ::poll(&p, 1, static_cast<int>(wait.count())) > 0 ? p.revents : short{0};
+}
+
+bool hungUp(short events) {
+    return (events & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 } // namespace
@@ -96,6 +106,7 @@ bool cPort::Open() {
         return false;
     }
     fd_ = fd;
+    lost_ = false;
     return true;
 }
 
@@ -121,6 +132,9 @@ bool cPort::Write(const std::string& text) {
         return false;
     }
     const ssize_t written = ::write(fd_, text.data(), count);
+    if (written < 0 && lineGone(errno)) {
+        lost_ = true;
+    }
     return written == static_cast<ssize_t>(count);
 }
 
@@ -130,13 +144,21 @@ bool cPort::Read(std::string& out, int maxCount) {
     const auto wanted = static_cast<std::size_t>(std::clamp(maxCount, 1, int{kBufferSize}));
     // One short wait, then whatever the driver holds: a reader thread that reads in a loop must
     // notice a request to stop within milliseconds even while the controller streams.
-    if (IsOpen() && waitReadable(fd_, kFirstByteWait)) {
+    const short events = IsOpen() ? waitReadable(fd_, kFirstByteWait) : short{0};
+    if ((events & POLLIN) != 0) {
         char buffer[kBufferSize];
         const ssize_t got = ::read(fd_, buffer, wanted);
         if (got > 0) {
             out.assign(buffer, static_cast<std::size_t>(got));
             return true;
         }
+        if (got < 0 && lineGone(errno)) {
+            lost_ = true;
+        }
+    }
+    // Bytes that arrived before a hang-up are read first; only an empty hung-up line is lost.
+    if (hungUp(events)) {
+        lost_ = true;
     }
     // A closed or hung-up line answers poll at once; the caller still gets its 1 ms wait
     // instead of a loop that burns a core.

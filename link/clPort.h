@@ -2,6 +2,7 @@
 
 #include "IPort.h"
 
+#include <atomic>
 #include <string>
 
 // One serial line (COM n) on POSIX termios: exclusive, raw 8N1, no flow control. A read waits
@@ -18,6 +19,9 @@ public:
     void Close() override;
     bool Write(const std::string& text) override;
     bool Read(std::string& out, int maxCount) override;
+    // Not open, or the line hung up or failed under a read or write (an unplugged adapter, a
+    // device end that closed): it stays lost until the next Open.
+    bool LineLost() const override { return fd_ < 0 || lost_; }
 
     bool IsOpen() const { return fd_ >= 0; }
     int PortNumber() const { return portNumber_; }
@@ -26,4 +30,5 @@ private:
     int portNumber_;
     int baud_;
     int fd_ = -1;
+    std::atomic<bool> lost_{false};
 };

@@ -152,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "-30070409400\r"},
         SentCase{"PointAboveRange", [](cDravo& d) { return d.SetTareDelay(500, 0, 0, 95, 5); },
                  "-30000009305\r"},
+        SentCase{"TareDelayNegativeAsZero",
+                 [](cDravo& d) { return d.SetTareDelay(500, -5, -1, 90, -7); }, "-30000009000\r"},
         SentCase{"MagnetsKind1", [](cDravo& d) { return d.SetMagnetType(500, 1); }, "-41\r"},
         SentCase{"MagnetsOtherKind", [](cDravo& d) { return d.SetMagnetType(500, 2); }, "-40\r"},
         SentCase{"CalibrationFactorsBlanksAsZeros",

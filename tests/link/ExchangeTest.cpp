@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 const std::string kEsc = "\x1b";
@@ -50,6 +52,32 @@ TEST(SendCommand, NoEchoWaitsForNothing) {
     port.echo = false;
     EXPECT_TRUE(SendCommand(port, "P\r", EchoMode::NoEcho));
     EXPECT_EQ(port.written(), "P\r");
+}
+
+// Without the mend a failed write was ignored and its echo awaited: 8.6 s before the failure.
+TEST(SendCommand, FailedWriteEndsTheCommandAtOnceAndSendsNothingMore) {
+    for (const EchoMode mode : {EchoMode::PerCharacter, EchoMode::WholeLine, EchoMode::NoEcho}) {
+        ScriptedPort port;
+        port.failWrites = true;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(SendCommand(port, "A0\r", mode));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(port.writeAttempts, 1);
+    }
+}
+
+// A lost line ends each wait at once: five attempts without echo, then the answer wait.
+TEST(Exchange, LostLineEndsEveryWait) {
+    ScriptedPort port;
+    port.echo = false;
+    port.answerLines = false;
+    port.lost = true;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(SendCommand(port, "V20\r", EchoMode::PerCharacter));
+    EXPECT_EQ(port.written(), "V\rV\rV\rV\rV\r") << "the same attempts as on a silent line";
+    std::string answer;
+    EXPECT_FALSE(ReadReply(port, 100000, "", answer)); // 86 s if the loss were not seen
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(ReadReply, CollectsPiecesUntilCrAndMarker) {

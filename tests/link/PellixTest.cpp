@@ -1,3 +1,4 @@
+#include "LinkTime.h"
 #include "RejectErrorMap.h"
 #include "ScriptedPort.h"
 #include "clPellix.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -125,6 +127,49 @@ TEST_F(PellixFixture, FailuresGiveMinusOneAndLeaveTheValues) {
         }
     }
     EXPECT_FALSE(pellix.ErrorFlags()[7]) << "a malformed code must flag nothing";
+}
+
+} // namespace
+
+namespace {
+
+// The answer of an earlier command that came after its time-out is still on the line.
+TEST_F(PellixFixture, LateAnswerIsNotTakenForTheNextCommands) {
+    port->answer("P", "---05012013\r");
+    port->feed("---0000015000012345\r");
+    double firstTime = 0;
+    double secondTime = 0;
+    int cycleOn = 0;
+    int state = 0;
+    EXPECT_EQ(pellix.StationParameters(firstTime, secondTime, cycleOn, state), 1);
+    EXPECT_EQ(secondTime, 120);
+    EXPECT_EQ(cycleOn, 1);
+    EXPECT_EQ(state, 3);
+    EXPECT_EQ(port->written(), "P\r");
+}
+
+// A silent station is given the time its answer needs on the line, not a fixed half second, and
+// says so until it answers again (with success or with an error code).
+TEST_F(PellixFixture, SilentStationTimesOutOnTheLineTimeAndIsKnownSilent) {
+    port->answerLines = false;
+    double first = 0;
+    double second = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(pellix.StationWeights(first, second), -1);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::milliseconds(400)) << "20 characters at 9600 baud and a margin";
+    EXPECT_TRUE(pellix.Silent());
+
+    port->answerLines = true;
+    port->answer("T", "E07\r");
+    EXPECT_EQ(pellix.StationWeights(first, second), -1);
+    EXPECT_FALSE(pellix.Silent());
+}
+
+TEST(LineTime, CoversTheCharactersAndTheMargin) {
+    // 20 characters at 9600 baud: 20.8 ms, plus 50 ms: 70.8 ms, 82 units of 0.864 ms.
+    EXPECT_EQ(lineTimeUnits(20, 9600, std::chrono::milliseconds(50)), 82);
+    EXPECT_EQ(lineTimeUnits(0, 9600, std::chrono::milliseconds(0)), 1);
 }
 
 } // namespace

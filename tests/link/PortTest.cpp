@@ -160,6 +160,28 @@ TEST_F(PortTest, ClosedPortNeitherReadsNorWrites) {
     std::string got;
     EXPECT_FALSE(port.Read(got, 10));
     EXPECT_FALSE(port.Write("x"));
+    EXPECT_TRUE(port.LineLost());
+}
+
+TEST_F(PortTest, LineIsLostWhenItsFarEndGoesAndFoundAgainByOpen) {
+    linkCom(7);
+    cPort port(7, 9600);
+    ASSERT_TRUE(port.Open());
+    ASSERT_TRUE(device_.send("12"));
+    std::string got;
+    ASSERT_TRUE(readSoon(port, got, 600));
+    EXPECT_FALSE(port.LineLost());
+
+    device_.hangUp();
+    EXPECT_FALSE(port.Read(got, 600));
+    EXPECT_TRUE(port.LineLost());
+    port.Close();
+
+    PseudoTerminal replugged;
+    fs::remove(comPortsFolder() + "/COM7");
+    fs::create_symlink(replugged.devicePath(), comPortsFolder() + "/COM7");
+    ASSERT_TRUE(port.Open());
+    EXPECT_FALSE(port.LineLost());
 }
 
 } // namespace

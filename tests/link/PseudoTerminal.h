@@ -19,11 +19,19 @@ public:
         }
         path_ = ::ptsname(fd_);
     }
-    ~PseudoTerminal() { ::close(fd_); }
+    ~PseudoTerminal() { hangUp(); }
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     const std::string& devicePath() const { return path_; }
+
+    // The far end goes away, as an unplugged cable's device would.
+    void hangUp() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
 
     // The line settings the program end has made.
     termios lineSettings() const {

@@ -21,6 +21,7 @@ public:
 
     bool Write(const std::string& text) override {
         std::lock_guard lock(mutex_);
+        ++writeAttempts;
         if (failWrites) {
             return false;
         }
@@ -31,6 +32,8 @@ public:
         }
         return true;
     }
+
+    bool LineLost() const override { return lost; }
 
     bool Read(std::string& out, int maxCount) override {
         out.clear();
@@ -69,8 +72,10 @@ public:
 
     bool openResult = true;
     bool failWrites = false;
-    bool echo = true;          // echo every character but CR
-    bool answerLines = true;   // answer complete lines (else stay silent after CR)
+    bool lost = false;       // what LineLost reports
+    int writeAttempts = 0;   // Write calls, failed ones included
+    bool echo = true;        // echo every character but CR
+    bool answerLines = true; // answer complete lines (else stay silent after CR)
     // When set, decides per received character whether it is echoed (overrides echo).
     std::function<bool(char)> echoFilter;
 
