@@ -27,6 +27,11 @@ const char* const kHelp =
     "reject decimals 0-3     weights in 1000, 100, 10 or 1 gram units\n"
     "reject growth on|off|auto\n"
     "                        rejected fruit arrives always, never, or while the machine works\n"
+    "reject silent on|off    the reject station answers nothing\n"
+    "unplug controller|scanner|reject\n"
+    "                        close the device's line and remove its COM link\n"
+    "plug controller|scanner|reject\n"
+    "                        give the device a fresh line and link\n"
     "status                  show the devices' state\n"
     "help                    this text\n"
     "quit                    stop the simulator\n";
@@ -141,8 +146,26 @@ ParsedCommand parseReject(const std::vector<std::string_view>& w) {
     if (what == "growth" && w.size() == 3 && onOff(w[2])) {
         return command(Action::RejectGrowth, 0, *onOff(w[2]));
     }
+    if (what == "silent" && w.size() == 3 && onOff(w[2])) {
+        return command(Action::RejectSilent, 0, *onOff(w[2]));
+    }
     return problem("usage: reject error CODE [always] | reject error clear | reject cycle on|off"
-                   " | reject decimals 0-3 | reject growth on|off|auto");
+                   " | reject decimals 0-3 | reject growth on|off|auto | reject silent on|off");
+}
+
+ParsedCommand parsePlug(const std::vector<std::string_view>& w, Action action) {
+    const struct {
+        const char* name;
+        DeviceLine line;
+    } lines[] = {{"controller", DeviceLine::Controller},
+                 {"scanner", DeviceLine::Scanner},
+                 {"reject", DeviceLine::Reject}};
+    for (const auto& l : lines) {
+        if (w.size() == 2 && w[1] == l.name) {
+            return command(action, static_cast<int>(l.line));
+        }
+    }
+    return problem("usage: " + std::string(w[0]) + " controller|scanner|reject");
 }
 
 ParsedCommand parseBoard(std::string_view rest) {
@@ -199,6 +222,9 @@ ParsedCommand parseControlCommand(std::string_view line) {
     if (verb == "reject") {
         return parseReject(w);
     }
+    if (verb == "unplug" || verb == "plug") {
+        return parsePlug(w, verb == "plug" ? Action::Plug : Action::Unplug);
+    }
     return problem("unknown command \"" + std::string(verb) + "\"; help lists the commands");
 }
 
@@ -234,6 +260,9 @@ void ControlChannel::followMachine() {
 std::string ControlChannel::execute(const ControlCommand& c) {
     if (c.action == Action::Help) {
         return kHelp;
+    }
+    if (c.action == Action::Unplug || c.action == Action::Plug) {
+        return replug(c); // the line runners take the device lock themselves
     }
     std::lock_guard lock(machine_.mutex);
     switch (c.action) {
@@ -283,9 +312,27 @@ std::string ControlChannel::execute(const ControlCommand& c) {
     case Action::RejectFollow:
         rejectFollowsMachine_ = true;
         break;
+    case Action::RejectSilent:
+        machine_.reject.setSilent(c.flag);
+        break;
     case Action::Help:
     case Action::Quit:
+    case Action::Unplug:
+    case Action::Plug:
         break;
+    }
+    return "ok\n";
+}
+
+std::string ControlChannel::replug(const ControlCommand& c) {
+    if (plugs_ == nullptr) {
+        return "this simulator's lines cannot be unplugged\n";
+    }
+    const auto line = static_cast<DeviceLine>(c.number);
+    const bool done = c.action == Action::Plug ? plugs_->plug(line) : plugs_->unplug(line);
+    if (!done) {
+        return c.action == Action::Plug ? "that device has no line or is plugged in already\n"
+                                        : "that device has no line or is unplugged already\n";
     }
     return "ok\n";
 }
@@ -296,11 +343,12 @@ std::string ControlChannel::status() const {
     char text[256];
     std::snprintf(text, sizeof text,
                   "controller: %s, state %c, program %02d, %lld g graded, alarm %s\n"
-                  "reject station: cycle %s, state %d, %.0f g, decimals code %d\n",
+                  "reject station: cycle %s, state %d, %.0f g, decimals code %d%s\n",
                   controller.powered() ? "on" : "off", controller.state(),
                   controller.programNumber(), controller.gramsGraded(),
                   controller.alarmOutput() ? "on" : "off", reject.cycleOn() ? "on" : "off",
-                  reject.state(), reject.rejectGrams(), reject.decimalsCode());
+                  reject.state(), reject.rejectGrams(), reject.decimalsCode(),
+                  reject.silent() ? ", silent" : "");
     return text;
 }
 

@@ -24,6 +24,19 @@ struct Machine {
     std::mutex mutex;
 };
 
+// The devices' lines, as plugs a technician can pull and put back.
+enum class DeviceLine { Controller, Scanner, Reject };
+
+class LinePlugs {
+public:
+    virtual ~LinePlugs() = default;
+    // Closes the device's line and removes its COM link, as an unplugged adapter goes away.
+    // False when the device has no line or it is already unplugged.
+    virtual bool unplug(DeviceLine line) = 0;
+    // A fresh line and link for the device; false when it has no line or is plugged in.
+    virtual bool plug(DeviceLine line) = 0;
+};
+
 // One line of the control channel, read.
 struct ControlCommand {
     enum class Action {
@@ -42,6 +55,9 @@ struct ControlCommand {
         RejectDecimals, // number: code 0-3
         RejectGrowth,   // flag: on
         RejectFollow,   // the reject weight grows while the controller reports "4"
+        RejectSilent,   // flag: the station answers nothing
+        Unplug,         // number: the DeviceLine
+        Plug,           // number: the DeviceLine
         Quit,
     };
 
@@ -70,6 +86,8 @@ public:
     };
 
     explicit ControlChannel(Machine& machine);
+    // The lines the unplug and plug commands act on; without them those commands are refused.
+    void setPlugs(LinePlugs* plugs) { plugs_ = plugs; }
 
     Reply handle(std::string_view line);
     // Lets rejected fruit reach the reject station while the grading machine works, unless the
@@ -82,7 +100,10 @@ private:
     std::string execute(const ControlCommand& command);
     std::string status() const;
 
+    std::string replug(const ControlCommand& command);
+
     Machine& machine_;
+    LinePlugs* plugs_ = nullptr;
     bool rejectFollowsMachine_ = true;
 };
 

@@ -2,24 +2,45 @@
 
 namespace sim {
 
-LineSet::LineSet(Machine& machine, PortNumbers ports, LineSpeeds speeds, bool pacing) {
-    add("controller", ports.controller, machine.controller, machine.mutex,
-        pacing ? speeds.controller : 0);
-    add("scanner", ports.scanner, machine.scanner, machine.mutex, pacing ? speeds.others : 0);
-    add("reject station", ports.reject, machine.reject, machine.mutex, pacing ? speeds.others : 0);
+LineSet::LineSet(Machine& machine, PortNumbers ports, LineSpeeds speeds, bool pacing)
+    : deviceMutex_(machine.mutex)
+    , sockets_{{{"controller", ports.controller, &machine.controller,
+                 pacing ? speeds.controller : 0, nullptr},
+                {"scanner", ports.scanner, &machine.scanner, pacing ? speeds.others : 0, nullptr},
+                {"reject station", ports.reject, &machine.reject, pacing ? speeds.others : 0,
+                 nullptr}}} {
+    for (const DeviceLine line : {DeviceLine::Controller, DeviceLine::Scanner, DeviceLine::Reject})
+        plug(line);
 }
 
-void LineSet::add(const char* name, int comNumber, Device& device, std::mutex& mutex, int baud) {
-    if (comNumber == 0) {
-        return;
+bool LineSet::plug(DeviceLine line) {
+    std::lock_guard lock(mutex_);
+    Socket& s = socket(line);
+    if (s.comNumber == 0 || s.line) {
+        return false;
     }
-    lines_.push_back(std::make_unique<Line>(name, comNumber, device, mutex, baud));
+    s.line = std::make_unique<Line>(s.comNumber, *s.device, deviceMutex_, s.baud);
+    return true;
+}
+
+bool LineSet::unplug(DeviceLine line) {
+    std::lock_guard lock(mutex_);
+    Socket& s = socket(line);
+    if (!s.line) {
+        return false;
+    }
+    s.line.reset();
+    return true;
 }
 
 std::string LineSet::describe() const {
+    std::lock_guard lock(mutex_);
     std::string text;
-    for (const auto& line : lines_) {
-        text += line->name + ": " + line->link.path() + " -> " + line->pty.terminalPath() + "\n";
+    for (const Socket& s : sockets_) {
+        if (s.line) {
+            text += std::string(s.name) + ": " + s.line->link.path() + " -> " +
+                    s.line->pty.terminalPath() + "\n";
+        }
     }
     return text;
 }

@@ -5,8 +5,9 @@
 #include "LineRunner.h"
 #include "PtyLine.h"
 
+#include <array>
 #include <memory>
-#include <vector>
+#include <mutex>
 
 namespace sim {
 
@@ -23,8 +24,9 @@ struct LineSpeeds {
 };
 
 // Puts each device of the machine on a pseudo-terminal published as its COM port, and runs it
-// there until this object goes, which removes the links again.
-class LineSet {
+// there until this object goes, which removes the links again. A line can be unplugged (closed,
+// its link removed) and plugged in again on a fresh pseudo-terminal.
+class LineSet : public LinePlugs {
 public:
     // With pacing off the lines carry bytes at once, whatever the speeds.
     LineSet(Machine& machine, PortNumbers ports, LineSpeeds speeds, bool pacing);
@@ -32,22 +34,34 @@ public:
     // The published links, one line of text each.
     std::string describe() const;
 
+    bool unplug(DeviceLine line) override;
+    bool plug(DeviceLine line) override;
+
 private:
     struct Line {
-        Line(std::string lineName, int comNumber, Device& device, std::mutex& mutex, int baud)
-            : name(std::move(lineName))
-            , link(comNumber, pty.terminalPath())
+        Line(int comNumber, Device& device, std::mutex& mutex, int baud)
+            : link(comNumber, pty.terminalPath())
             , runner(device, mutex, pty, baud) {}
 
-        std::string name;
         PtyLine pty;
         LineLink link;
         LineRunner runner;
     };
 
-    void add(const char* name, int comNumber, Device& device, std::mutex& mutex, int baud);
+    // Where a device goes when it is plugged in; line is empty while it is unplugged.
+    struct Socket {
+        const char* name;
+        int comNumber;
+        Device* device;
+        int baud;
+        std::unique_ptr<Line> line;
+    };
 
-    std::vector<std::unique_ptr<Line>> lines_;
+    Socket& socket(DeviceLine line) { return sockets_[static_cast<std::size_t>(line)]; }
+
+    std::mutex& deviceMutex_;
+    mutable std::mutex mutex_;
+    std::array<Socket, 3> sockets_;
 };
 
 } // namespace sim

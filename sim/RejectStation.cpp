@@ -61,7 +61,10 @@ void RejectStation::setWeightGrowth(bool on) {
 void RejectStation::receive(std::string_view bytes, Clock::time_point now) {
     for (const char c : bytes) {
         if (c == kCr) {
-            output_ += answer(line_, now);
+            const std::string reply = answer(line_, now);
+            if (!silent_) {
+                output_ += reply;
+            }
             line_.clear();
         } else if (c == kEsc || line_.size() >= kLongestLine) {
             line_.clear();

@@ -32,6 +32,9 @@ public:
     void setError(std::optional<int> code);
     // Rejected fruit arrives only while the grading machine works.
     void setWeightGrowth(bool on);
+    // A silent station hears its commands and answers none of them (switched off, say).
+    void setSilent(bool silent) { silent_ = silent; }
+    bool silent() const { return silent_; }
 
     bool cycleOn() const { return cycleOn_; }
     int state() const { return state_; }
@@ -56,6 +59,7 @@ private:
     Options options_;
     bool cycleOn_ = false;
     bool weightGrowth_ = false;
+    bool silent_ = false;
     int state_ = 0;
     std::optional<Clock::time_point> stateSince_;
     std::optional<Clock::time_point> lastAdvance_;

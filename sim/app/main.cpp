@@ -97,8 +97,9 @@ int run(const sim::SimulatorOptions& options) {
         socket = std::make_unique<sim::ControlChannelSocket>(options.socketPath);
     }
     // After the socket, so that a simulator refused its socket leaves the ports of the running one.
-    const sim::LineSet lines(machine, options.ports, options.speeds, options.pacing);
+    sim::LineSet lines(machine, options.ports, options.speeds, options.pacing);
     sim::ControlChannel channel(machine);
+    channel.setPlugs(&lines);
     std::printf("orvsim running%s\n%sType help for the commands.\n",
                 options.pacing ? "" : " without pacing", lines.describe().c_str());
     std::fflush(stdout);

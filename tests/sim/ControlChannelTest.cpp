@@ -33,6 +33,9 @@ TEST(ControlChannelTest, ReadsEachCommandWithItsArguments) {
         {"reject decimals 3", Action::RejectDecimals, 3, false, ""},
         {"reject growth off", Action::RejectGrowth, 0, false, ""},
         {"reject growth auto", Action::RejectFollow, 0, false, ""},
+        {"reject silent on", Action::RejectSilent, 0, true, ""},
+        {"unplug controller", Action::Unplug, int(sim::DeviceLine::Controller), false, ""},
+        {"plug reject", Action::Plug, int(sim::DeviceLine::Reject), false, ""},
         {"quit", Action::Quit, 0, false, ""},
     };
     for (const auto& c : cases) {
@@ -62,14 +65,23 @@ TEST(ControlChannelTest, NamesEachFault) {
 
 TEST(ControlChannelTest, RefusesMalformedLinesWithAHint) {
     const std::pair<const char*, const char*> cases[] = {
-        {"fly", "unknown command \"fly\""},     {"power", "usage: power on|off"},
-        {"power maybe", "usage: power on|off"}, {"scan   ", "usage: scan CODE"},
-        {"board 4", "usage: board 0-3"},        {"board x1", "usage: board 0-3"},
-        {"rate 1000", "usage: rate"},           {"rate -5", "usage: rate"},
-        {"rate 12abc", "usage: rate"},          {"fault slow", "usage: fault"},
-        {"reject error 100", "from 0 to 99"},   {"reject error 7 sometimes", "usage: reject"},
-        {"reject decimals 4", "from 0 to 3"},   {"reject", "usage: reject"},
+        {"fly", "unknown command \"fly\""},
+        {"power", "usage: power on|off"},
+        {"power maybe", "usage: power on|off"},
+        {"scan   ", "usage: scan CODE"},
+        {"board 4", "usage: board 0-3"},
+        {"board x1", "usage: board 0-3"},
+        {"rate 1000", "usage: rate"},
+        {"rate -5", "usage: rate"},
+        {"rate 12abc", "usage: rate"},
+        {"fault slow", "usage: fault"},
+        {"reject error 100", "from 0 to 99"},
+        {"reject error 7 sometimes", "usage: reject"},
+        {"reject decimals 4", "from 0 to 3"},
+        {"reject", "usage: reject"},
         {"status now", "status takes nothing"},
+        {"unplug", "usage: unplug controller"},
+        {"plug printer", "usage: plug controller"},
     };
     for (const auto& [line, message] : cases) {
         const auto parsed = sim::parseControlCommand(line);

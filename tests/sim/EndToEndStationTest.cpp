@@ -79,6 +79,33 @@ TEST_F(EndToEndStationTest, InjectedErrorCodeReachesTheErrorFlags) {
     EXPECT_EQ(station.StationZero(), 1);
 }
 
+TEST_F(EndToEndStationTest, SilentStationHearsButAnswersNothing) {
+    cPellix station{3, 9600, messenger};
+    ASSERT_TRUE(station.Open());
+    command("reject silent on");
+    EXPECT_EQ(station.StationZero(), -1);
+    EXPECT_TRUE(station.Silent());
+    command("reject silent off");
+    EXPECT_EQ(station.StationZero(), 1);
+    EXPECT_FALSE(station.Silent());
+}
+
+// An unplugged line is lost to the program at once; plugged in again it opens afresh.
+TEST_F(EndToEndStationTest, UnpluggedLineIsLostAndCanBePluggedInAgain) {
+    cPellix station{3, 9600, messenger};
+    ASSERT_TRUE(station.Open());
+    command("unplug reject");
+    EXPECT_EQ(machine.channel.handle("unplug reject").text,
+              "that device has no line or is unplugged already\n");
+    EXPECT_EQ(station.StationZero(), -1);
+    EXPECT_FALSE(std::filesystem::exists(machine.home.folder() + "/Quarvel/ports/COM3"));
+
+    command("plug reject");
+    station.Close();
+    ASSERT_TRUE(station.Open());
+    EXPECT_EQ(station.StationZero(), 1);
+}
+
 TEST_F(EndToEndStationTest, ScannedCodesReachTheBarcodeReaderInOrder) {
     tPolling reader{std::make_unique<cPort>(2, tPolling::kBaud), 2, 20ms};
     reader.Start();

@@ -56,7 +56,9 @@ struct SimulatedMachine {
     SimulatedMachine(sim::Controller::Options controller, sim::RejectStation::Options reject,
                      bool pacing)
         : machine(std::move(controller), reject)
-        , lines(machine, sim::PortNumbers{}, sim::LineSpeeds{}, pacing) {}
+        , lines(machine, sim::PortNumbers{}, sim::LineSpeeds{}, pacing) {
+        channel.setPlugs(&lines);
+    }
 
     TemporaryConfigHome home;
     sim::Machine machine;
