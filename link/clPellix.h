@@ -21,7 +21,7 @@ public:
     static constexpr int kErrorCodes = 100;
     static constexpr int kBaud = 9600;
     // How long the station may take to start its answer.
-    static constexpr std::chrono::milliseconds kAnswerMargin{50};
+    static constexpr std::chrono::milliseconds kAnswerMargin{100};
 
     cPellix(int portNumber, int baud, Messenger& messenger);
     cPellix(std::unique_ptr<IPort> port, Messenger& messenger, int baud = kBaud);

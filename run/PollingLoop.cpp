@@ -15,8 +15,9 @@ constexpr int kTicksPerQuery = 12;
 constexpr int kTransferParts = 4;
 constexpr int kPercentPerPart = 25;
 
-// Marks the tick as running for as long as it lasts, so that a message box opened inside the
-// tick (whose modal loop keeps Timer1 firing) cannot start a second tick on top of the first.
+// Marks the tick as running for as long as it lasts, waits on devices included, so that a tick
+// that comes meanwhile (from Timer1, or from the modal loop of a box the tick opened) returns at
+// once instead of starting a second tick on top of the first.
 class TickGuard {
 public:
     explicit TickGuard(bool& running)
@@ -31,36 +32,53 @@ private:
     bool& running_;
 };
 
+// The service windows that the tick feeds; 99, an exchange outside the tick, is none of them.
+bool serviceWindowOpen(int serviceMode) {
+    return serviceMode >= 1 && serviceMode <= 6;
+}
+
 } // namespace
 
 void TMain::onTick() {
     if (tickRunning_)
         return;
+    flows_.start(tick());
+}
+
+QCoro::Task<> TMain::tick() {
     TickGuard guard(tickRunning_);
 
     menu_->setMachineMenusEnabled(state_.connected);
     if (!state_.connected)
         state_.boardIdentified = false;
 
-    if (controller_) {
-        if (state_.calibrationPending && controller_->SetCalibrationFactors(state_.calibrationData))
+    if (controller_)
+        co_await followController();
+    co_await requestEndOfLot();
+    takeBarcode();
+    if (rejectStation_)
+        co_await followRejectStation();
+}
+
+QCoro::Task<> TMain::followController() {
+    if (state_.calibrationPending) {
+        const std::string factors = state_.calibrationData;
+        if (co_await controller_->exchange(
+                [&factors](cDravo& c) { return c.SetCalibrationFactors(factors); }))
             state_.calibrationPending = false;
-        if (state_.transferActive != 0) {
-            sendProgramPart();
-        } else if (state_.serviceMode != 0) {
-            if (hooks_.feedServiceWindow)
-                hooks_.feedServiceWindow(state_.serviceMode);
-        } else if (state_.tickCount >= kTicksPerQuery) {
+    }
+    if (state_.transferActive != 0) {
+        co_await sendProgramPart();
+    } else if (serviceWindowOpen(state_.serviceMode)) {
+        co_await runHook(hooks_.feedServiceWindow, state_.serviceMode);
+    } else if (state_.serviceMode == 0) {
+        if (state_.tickCount >= kTicksPerQuery) {
             state_.tickCount = 1;
-            queryStatus();
+            co_await queryStatus();
         } else {
             ++state_.tickCount;
         }
     }
-    requestEndOfLot();
-    takeBarcode();
-    if (rejectStation_)
-        followRejectStation();
 }
 
 void TMain::startProgramTransfer() {
@@ -69,12 +87,13 @@ void TMain::startProgramTransfer() {
     state_.transferActive = 1;
 }
 
-void TMain::sendProgramPart() {
+QCoro::Task<> TMain::sendProgramPart() {
     if (state_.transferPart > kTransferParts) {
         state_.transferActive = 0;
-        return;
+        co_return;
     }
-    controller_->SendLetter("F", programStrings_[state_.transferPart - 1]);
+    const std::string part = programStrings_[state_.transferPart - 1];
+    co_await controller_->exchange([&part](cDravo& c) { return c.SendLetter("F", part); });
     state_.transferPercent += kPercentPerPart;
     ++state_.transferPart;
     panels_->setText(StatusPanels::kProgress,
@@ -82,13 +101,16 @@ void TMain::sendProgramPart() {
                          QStringLiteral(" Programma Kl2 = %1 %").arg(state_.transferPercent, 3));
 }
 
-void TMain::requestEndOfLot() {
+QCoro::Task<> TMain::requestEndOfLot() {
     if (!state_.endLotRequest || state_.endLotBusy)
-        return;
+        co_return;
     state_.endLotBusy = true;
     state_.endLotFromLotTotals = true;
     // Without a reject station there is nothing to discharge and no "V" to wait for.
-    if (!rejectStation_ || rejectStation_->StationEndOfLot() > 0)
+    const bool discharging = !rejectStation_ || co_await rejectStation_->exchange([](cPellix& s) {
+        return s.StationEndOfLot() > 0;
+    });
+    if (discharging)
         timer2_->start();
     state_.endLotBusy = false;
     state_.endLotRequest = false;

@@ -2,8 +2,10 @@
 
 #include "MachineTexts.h"
 #include "OperatorBoxes.h"
+#include "OutsideExchange.h"
 #include "StatusPanels.h"
 #include "clPellix.h"
+#include "errmap.h"
 
 #include <QTimer>
 #include <cmath>
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int kDischargeMarginMs = 1000;
 constexpr int kTenthsToMs = 100;
+// How often a station that stopped answering is asked again by the tick.
+constexpr std::chrono::seconds kSilentStationRetry{1};
 
 bool stationIsWeighing(int state) {
     return state >= 2 && state <= 5;
@@ -33,56 +37,105 @@ int gramsPerUnit(int decimalsCode) {
     }
 }
 
-} // namespace
-
-bool TMain::readStationParameters() {
-    double fillTime = 0;
+struct StationParameters {
     double dischargeTime = 0;
     int cycleOn = 0;
     int state = 0;
-    if (rejectStation_->StationParameters(fillTime, dischargeTime, cycleOn, state) <= 0)
-        return false;
-    state_.rejectCycleOn = cycleOn;
-    state_.rejectState = state;
-    const int interval = int(std::lround(dischargeTime * kTenthsToMs)) + kDischargeMarginMs;
+};
+
+// What one of the tick's station queries brought, and whether the station was silent.
+template <typename Value> struct StationReply {
+    std::optional<Value> value;
+    bool silent = false;
+};
+
+} // namespace
+
+QCoro::Task<bool> TMain::readStationParameters() {
+    const auto reply = co_await rejectStation_->exchange([](cPellix& s) {
+        double fillTime = 0;
+        StationParameters p;
+        const bool ok = s.StationParameters(fillTime, p.dischargeTime, p.cycleOn, p.state) > 0;
+        return StationReply<StationParameters>{ok ? std::optional(p) : std::nullopt, s.Silent()};
+    });
+    state_.rejectQuietUntil = reply.silent ? std::chrono::steady_clock::now() + kSilentStationRetry
+                                           : std::chrono::steady_clock::time_point{};
+    if (!reply.value)
+        co_return false;
+    const StationParameters& p = *reply.value;
+    state_.rejectCycleOn = p.cycleOn;
+    state_.rejectState = p.state;
+    const int interval = int(std::lround(p.dischargeTime * kTenthsToMs)) + kDischargeMarginMs;
     if (timer2_->interval() != interval)
         timer2_->setInterval(interval);
-    if (cycleOn == 0 && rejectStation_->StationCycleOn() <= 0)
+    if (p.cycleOn != 0) {
+        state_.cycleOffReported = false;
+    } else if (!state_.cycleOffReported && !co_await rejectStation_->exchange(
+                                               [](cPellix& s) { return s.StationCycleOn() > 0; })) {
+        // Once for each time the cycle is found off: a box at every tick would leave the
+        // operator nothing but boxes to close, and the machine unwatched meanwhile.
+        state_.cycleOffReported = true;
         boxes_.information(tr("errore ciclo on scarti"));
-    return true;
+    }
+    co_return true;
 }
 
-void TMain::followRejectStation() {
+QCoro::Task<> TMain::followRejectStation() {
+    // A station that stopped answering is asked once a second, not at every tick.
+    if (std::chrono::steady_clock::now() < state_.rejectQuietUntil)
+        co_return;
     // Asked until the station answers it: a code lost once would leave Q5 unweighed all day.
-    if (readStationParameters() && !state_.rejectDecimalsRead) {
-        const int decimals = rejectStation_->StationDecimals();
-        if (decimals >= 0) {
-            state_.rejectDecimals = decimals;
+    if (co_await readStationParameters() && !state_.rejectDecimalsRead) {
+        const auto decimals = co_await rejectStation_->exchange([](cPellix& s) {
+            const int code = s.StationDecimals();
+            return code >= 0 ? std::optional(code) : std::nullopt;
+        });
+        if (decimals) {
+            state_.rejectDecimals = *decimals;
             state_.rejectDecimalsRead = true;
         }
     }
     if (state_.rejectCycleOn <= 0)
-        return;
+        co_return;
     panels_->setText(StatusPanels::kRejectState, rejectStateText(state_.rejectState));
     if (!stationIsWeighing(state_.rejectState) && !state_.rejectWeightRequest)
-        return;
-    double first = 0;
-    double weight = 0;
-    if (rejectStation_->StationWeights(first, weight) <= 0) {
+        co_return;
+    const auto weight = co_await rejectStation_->exchange([](cPellix& s) {
+        double first = 0;
+        double second = 0;
+        return s.StationWeights(first, second) > 0 ? std::optional(second) : std::nullopt;
+    });
+    if (!weight) {
         panels_->setText(StatusPanels::kRejectState, tr("? - errore scarti "));
-        return;
+        co_return;
     }
     state_.rejectWeightRequest = false;
     // A weight is only turned into grams on the scale the station has told.
     const int factor = state_.rejectDecimalsRead ? gramsPerUnit(state_.rejectDecimals) : 0;
     if (factor)
-        state_.gradeTotals[69] = std::int32_t(std::lround(weight * factor));
+        state_.gradeTotals[69] = std::int32_t(std::lround(*weight * factor));
 }
 
 void TMain::refreshDischargeTimes() {
+    flows_.start(dischargeTimesFlow());
+}
+
+QCoro::Task<> TMain::dischargeTimesFlow() {
     if (!rejectStation_)
-        return;
-    state_.serviceMode = RunState::kExchangeOutsideLoop;
-    readStationParameters();
-    state_.serviceMode = 0;
+        co_return;
+    const OutsideExchange hold(state_);
+    co_await readStationParameters();
+}
+
+void TMain::showErrorMap() {
+    flows_.start(errorMapFlow());
+}
+
+QCoro::Task<> TMain::errorMapFlow() {
+    // The flags are the station link's; they are read where it runs.
+    std::array<bool, cPellix::kErrorCodes> flags{};
+    if (rejectStation_)
+        flags = co_await rejectStation_->exchange([](cPellix& s) { return s.ErrorFlags(); });
+    errorMap_->showFlags(flags);
+    errorMap_->exec();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 #include <functional>
 
 // Where the main window hands work to the windows and modules that serve it (program display,
 // totals, download encoding, lot data, service windows, export, end of lot). Each is empty until
-// its owner fills it in; an empty hook does nothing and the run goes on without it.
+// its owner fills it in; an empty hook does nothing and the run goes on without it. The hooks that
+// talk to a device are coroutines: the run awaits them, and they await the device's lane.
 struct RunHooks {
     // Start-up: the COM numbers found ("1,3,4"), for the installation dialog's port choices.
     std::function<void(const QString& ports)> portsListed;
@@ -16,7 +18,7 @@ struct RunHooks {
     std::function<void()> prepareServiceWindows;
     std::function<void()> applyLanguage;
     // Reads the running totals from the controller and shows them.
-    std::function<void()> collectTotals;
+    std::function<QCoro::Task<>()> collectTotals;
     // Redraws the totals grid from the run state's totals.
     std::function<void()> showTotals;
     // Shows the program the controller reports and its description in the first panel.
@@ -24,9 +26,9 @@ struct RunHooks {
     // Encodes program n and starts sending it to the controller.
     std::function<void(int program)> reloadProgram;
     // Gives the open service window (serviceMode 1-6) its next reading.
-    std::function<void(int serviceMode)> feedServiceWindow;
+    std::function<QCoro::Task<>(int serviceMode)> feedServiceWindow;
     // The end-of-lot processing, once the reject station has had time to discharge.
-    std::function<void()> endOfLot;
+    std::function<QCoro::Task<>()> endOfLot;
     // The daily export offered at quit.
     std::function<void()> dailyExport;
     // The producer code of the lot data being prepared, kept for the next start.
@@ -34,3 +36,10 @@ struct RunHooks {
     // The refresh value of the program-parameters window; the setting autorefresh until then.
     std::function<int()> refreshValue;
 };
+
+// Awaits a hook of the run when someone filled it in.
+template <typename... Args>
+QCoro::Task<> runHook(const std::function<QCoro::Task<>(Args...)>& hook, Args... args) {
+    if (hook)
+        co_await hook(args...);
+}

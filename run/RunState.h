@@ -3,6 +3,7 @@
 #include "ControllerRecords.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -43,6 +44,13 @@ struct RunState {
     int rejectDecimals = 0;
     bool rejectDecimalsRead = false;
     bool rejectWeightRequest = false;
+    // After the station left a query unanswered, the tick asks it again only from then on.
+    std::chrono::steady_clock::time_point rejectQuietUntil{};
+    // "errore ciclo on scarti" was shown for the present episode of the station's cycle off.
+    bool cycleOffReported = false;
+    // Flows outside the tick that hold serviceMode at 99, and the mode they will give back.
+    int outsideExchanges = 0;
+    int modeBeforeOutside = 0;
     int autoRefreshCountdown = 0;
     bool oldBoardMode = false;
 };

@@ -4,6 +4,7 @@
 #include "MachineSettings.h"
 #include "MainMenu.h"
 #include "OperatorBoxes.h"
+#include "OutsideExchange.h"
 #include "ScreenFields.h"
 #include "SerialPortList.h"
 #include "StatusPanels.h"
@@ -24,21 +25,20 @@ namespace {
 constexpr int kHighestPort = 98;
 constexpr int kControllerBaud = 19200;
 constexpr int kOldControllerBaud = 9600;
-constexpr int kRejectStationBaud = 9600;
 
 // Port numbers 1-98 name a line; 0 is "non abilitata" and 99 or more is no line at all.
 bool portConfigured(int port) {
     return port >= 1 && port <= kHighestPort;
 }
 
-void runHook(const std::function<void()>& hook) {
+void callHook(const std::function<void()>& hook) {
     if (hook)
         hook();
 }
 
 } // namespace
 
-void TMain::startUp() {
+QCoro::Task<> TMain::startUp() {
     const QString ports = listSerialPorts();
     if (!ports.isEmpty() && hooks_.portsListed)
         hooks_.portsListed(ports);
@@ -58,16 +58,16 @@ void TMain::startUp() {
     loadLogo();
     clearClassFields();
     showTotalsUnit(machineSettings().totaligrammi == 1);
-    runHook(hooks_.clearLotData);
-    openLinks();
-    if (controller_)
-        controller_->traceLog = machineSettings().rx_osc ? 1 : 0;
+    callHook(hooks_.clearLotData);
+    // Before anything that reads the archive: the lists below and the previous run.
+    openDatabase();
+    co_await openLinks();
     // From here on the machine is followed, also while start-up still waits on a box below.
     timer1_->start();
-    runHook(hooks_.loadLists);
+    callHook(hooks_.loadLists);
     restorePreviousRun();
-    runHook(hooks_.prepareServiceWindows);
-    runHook(hooks_.applyLanguage);
+    callHook(hooks_.prepareServiceWindows);
+    callHook(hooks_.applyLanguage);
 
     barcodeReader_ = std::make_unique<tPolling>(machineSettings().porta_aux);
     barcodeReader_->Start();
@@ -75,25 +75,39 @@ void TMain::startUp() {
         lotNumber->setFocus();
 }
 
-void TMain::openLinks() {
+QCoro::Task<> TMain::openLinks() {
     const MachineSettings& settings = machineSettings();
+    const int controllerBaud = state_.oldBoardMode ? kOldControllerBaud : kControllerBaud;
     if (portConfigured(settings.porta_com)) {
-        controller_ = std::make_unique<cDravo>(
-            settings.porta_com, state_.oldBoardMode ? kOldControllerBaud : kControllerBaud, boxes_);
+        controller_ = std::make_unique<ControllerLane>(
+            "orv-controller", ports_(settings.porta_com, controllerBaud), boxes_,
+            [](std::unique_ptr<IPort> port, Messenger& messenger) {
+                return std::make_unique<cDravo>(std::move(port), messenger);
+            });
     }
-    if (portConfigured(settings.porta_scarti))
-        rejectStation_ =
-            std::make_unique<cPellix>(settings.porta_scarti, kRejectStationBaud, boxes_);
+    if (portConfigured(settings.porta_scarti)) {
+        rejectStation_ = std::make_unique<StationLane>(
+            "orv-station", ports_(settings.porta_scarti, cPellix::kBaud), boxes_,
+            [](std::unique_ptr<IPort> port, Messenger& messenger) {
+                return std::make_unique<cPellix>(std::move(port), messenger, cPellix::kBaud);
+            });
+    }
+    state_.cycleOffReported = false;
+    state_.rejectQuietUntil = {};
 
+    const int traceLog = settings.rx_osc ? 1 : 0;
     if (controller_) {
-        controller_->alarmOn = false;
-        controller_->Open();
+        co_await controller_->exchange([traceLog](cDravo& c) {
+            c.alarmOn = false;
+            c.traceLog = traceLog;
+            return c.Open();
+        });
     }
     showControllerOff();
     if (rejectStation_)
-        rejectStation_->Open();
+        co_await rejectStation_->exchange([](cPellix& s) { return s.Open(); });
     panels_->setText(StatusPanels::kRejectState, tr("0-SCARTI off "));
-    refreshDischargeTimes();
+    co_await dischargeTimesFlow();
 }
 
 void TMain::loadLogo() {
@@ -136,9 +150,12 @@ void TMain::showTotalsUnit(bool grams) {
     }
 }
 
-void TMain::restorePreviousRun() {
+void TMain::openDatabase() {
     if (!data_.isOpen() && !data_.openUserDatabase())
         boxes_.error(data_.lastError());
+}
+
+void TMain::restorePreviousRun() {
     const CurrentStateRead previous = data_.loadCurrentState();
     if (previous.lookup == StateLookup::Found)
         state_.programToReload = previous.state.program;
@@ -147,10 +164,16 @@ void TMain::restorePreviousRun() {
 }
 
 void TMain::quit() {
+    flows_.start(quitFlow());
+}
+
+QCoro::Task<> TMain::quitFlow() {
     if (hooks_.dailyExport && boxes_.question(tr("Vuoi esportare i dati verso AS400 ?")))
         hooks_.dailyExport();
-    if (state_.connected && hooks_.collectTotals)
-        hooks_.collectTotals();
+    if (state_.connected && hooks_.collectTotals) {
+        const OutsideExchange hold(state_);
+        co_await hooks_.collectTotals();
+    }
     if (state_.currentProgram > 0) {
         const CurrentState keep{state_.currentProgram,
                                 hooks_.pendingProducer ? hooks_.pendingProducer() : 0};
@@ -168,13 +191,18 @@ void TMain::closeEvent(QCloseEvent* event) {
         barcodeReader_->Terminate();
     panels_->setText(StatusPanels::kMachineState, tr("0 - Centralina off "));
     logEvent("Stop Kl2\r\n");
+    shutDownLinks();
+    event->accept();
+}
+
+void TMain::shutDownLinks() {
+    // Each shut-down ends the flows still waiting on that device before its link goes.
     if (rejectStation_) {
-        rejectStation_->Close();
+        rejectStation_->shutDown();
         rejectStation_.reset();
     }
     if (controller_) {
-        controller_->Close();
+        controller_->shutDown();
         controller_.reset();
     }
-    event->accept();
 }

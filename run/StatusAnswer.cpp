@@ -5,6 +5,7 @@
 #include "MachineTexts.h"
 #include "MainMenu.h"
 #include "NumberText.h"
+#include "OutsideExchange.h"
 #include "StatusPanels.h"
 #include "clDravo.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kNoProgramField = 99;
 constexpr int kTotalsTicksPerRefresh = 44;
 constexpr int kOldBoardTarePoint = 94;
+constexpr long kUnits = TMain::kStatusTimeoutUnits;
 
 bool isWorking(const std::string& code) {
     return code == "4" || code == "5";
@@ -28,31 +30,51 @@ std::string joined(const std::array<std::string, 5>& fields, const std::string& 
     return text;
 }
 
+// The four tare-delay fields as the settings give them, taken before the flow waits on the
+// controller so that the exchange works on one consistent set.
+struct TareDelay {
+    int delay;
+    int distance;
+    int point;
+    int pause;
+
+    bool sendTo(cDravo& c) const { return c.SetTareDelay(kUnits, delay, distance, point, pause); }
+};
+
+TareDelay tareDelayOf(const MachineSettings& settings) {
+    return {settings.delay_tara, settings.distanza_fc, settings.point_gest, settings.ritfc};
+}
+
 } // namespace
 
-void TMain::queryStatus() {
-    if (!controller_->QueryState(kStatusTimeoutUnits)) {
+QCoro::Task<> TMain::queryStatus() {
+    const auto answer =
+        co_await controller_->exchange([](cDravo& c) -> std::optional<rcStateMachine> {
+            if (!c.QueryState(kUnits))
+                return std::nullopt;
+            return c.GetState();
+        });
+    if (!answer) {
         showControllerOff();
         state_.connected = false;
-        return;
+        co_return;
     }
     state_.connected = true;
-    state_.machineState = controller_->GetState();
-    const rcStateMachine& answer = state_.machineState;
-    if (!answer.endStops[0].empty()) {
-        logEvent("ALBERO - " + answer.shaftCup + "\r\n");
-        logEvent("FC - " + joined(answer.endStops, "/") + "\r\n");
+    state_.machineState = *answer;
+    if (!answer->endStops[0].empty()) {
+        logEvent("ALBERO - " + answer->shaftCup + "\r\n");
+        logEvent("FC - " + joined(answer->endStops, "/") + "\r\n");
     }
     panels_->setRightAligned(StatusPanels::kMachineState, false);
     if (!state_.boardIdentified)
-        identifyBoard();
-    showMachineState(answer.stateCode);
-    if (isWorking(answer.stateCode))
-        followWorkingMachine();
+        co_await identifyBoard();
+    showMachineState(answer->stateCode);
+    if (isWorking(answer->stateCode))
+        co_await followWorkingMachine();
     showCupReadings();
-    followProgramNumber();
-    if (answer.stateCode == "0" || state_.reconfigure)
-        configureMachine();
+    co_await followProgramNumber();
+    if (answer->stateCode == "0" || state_.reconfigure)
+        co_await configureMachine();
 }
 
 void TMain::showControllerOff() {
@@ -60,49 +82,60 @@ void TMain::showControllerOff() {
     panels_->setText(StatusPanels::kMachineState, tr("0 - Centralina off "));
 }
 
-void TMain::identifyBoard() {
-    if (controller_->ReadVersion(kStatusTimeoutUnits)) {
+QCoro::Task<> TMain::identifyBoard() {
+    const auto version = co_await controller_->exchange([](cDravo& c) {
+        return c.ReadVersion(kUnits) ? std::optional(c.GetVersion()) : std::nullopt;
+    });
+    if (version) {
         state_.boardIdentified = true;
         state_.versionText = "old board";
         QString caption = QString::fromStdString(state_.baseCaption);
-        if (!controller_->GetVersion().empty()) {
-            state_.versionText = controller_->GetVersion();
+        if (!version->empty()) {
+            state_.versionText = *version;
             caption += QStringLiteral(" / ") + QString::fromStdString(state_.versionText);
         }
-        if (controller_->ReadBoardType(kStatusTimeoutUnits)) {
-            state_.boardCode = controller_->GetBoardType();
+        const auto board = co_await controller_->exchange([](cDravo& c) {
+            return c.ReadBoardType(kUnits) ? std::optional(c.GetBoardType()) : std::nullopt;
+        });
+        state_.boardCode = board.value_or(0);
+        if (board)
             caption += boardCaption(state_.boardCode);
-        } else {
-            state_.boardCode = 0;
-        }
         setWindowTitle(caption);
     }
-    applyBoardCode();
+    co_await applyBoardCode();
 }
 
-void TMain::applyBoardCode() {
+QCoro::Task<> TMain::applyBoardCode() {
     const MachineSettings& settings = machineSettings();
     switch (state_.boardCode) {
-    case 1:
-        controller_->SetTareDelay(kStatusTimeoutUnits, settings.delay_tara, 0, kOldBoardTarePoint,
-                                  0);
+    case 1: {
+        const TareDelay tare{settings.delay_tara, 0, kOldBoardTarePoint, 0};
+        co_await controller_->exchange([tare](cDravo& c) { return tare.sendTo(c); });
         menu_->tareTable()->setEnabled(false);
         setCupFieldsVisible(false, false);
         break;
+    }
     case 2:
-    case 3:
+    case 3: {
         menu_->tareTable()->setEnabled(!state_.oldBoardMode);
         setCupFieldsVisible(true, settings.v_tazzebad);
-        controller_->SetTareDelay(kStatusTimeoutUnits, settings.delay_tara, settings.distanza_fc,
-                                  settings.point_gest, settings.ritfc);
-        if (controller_->HasVersion() && controller_->ReadRotation(kStatusTimeoutUnits)) {
-            const bool clockwise = controller_->GetRotation() == 1;
+        const TareDelay tare = tareDelayOf(settings);
+        co_await controller_->exchange([tare](cDravo& c) { return tare.sendTo(c); });
+        const auto rotation = co_await controller_->exchange([](cDravo& c) {
+            return c.HasVersion() && c.ReadRotation(kUnits) ? std::optional(c.GetRotation())
+                                                            : std::nullopt;
+        });
+        if (rotation) {
+            const bool clockwise = *rotation == 1;
             panels_->setText(StatusPanels::kProgress,
                              clockwise ? tr("set Encoder orario") : tr("set Encoder antiorario"));
-            if (clockwise != settings.rotdirection)
-                controller_->SetRotation(kStatusTimeoutUnits, settings.rotdirection);
+            const bool wanted = machineSettings().rotdirection;
+            if (clockwise != wanted)
+                co_await controller_->exchange(
+                    [wanted](cDravo& c) { return c.SetRotation(kUnits, wanted); });
         }
         break;
+    }
     default:
         menu_->tareTable()->setEnabled(false);
         setCupFieldsVisible(false, false);
@@ -135,7 +168,7 @@ void TMain::showMachineState(const std::string& code) {
     }
 }
 
-void TMain::followWorkingMachine() {
+QCoro::Task<> TMain::followWorkingMachine() {
     const LenientNumber field = readLenient(state_.machineState.programNumber);
     const int program = field.clean ? field.value : kNoProgramField;
     if (program >= 1 && program <= 98)
@@ -145,21 +178,20 @@ void TMain::followWorkingMachine() {
         if (data_.programCount() < state_.programToReload) {
             state_.programToReload = 0;
         } else if (hooks_.reloadProgram) {
-            state_.serviceMode = RunState::kExchangeOutsideLoop;
+            const OutsideExchange hold(state_);
             hooks_.reloadProgram(state_.programToReload);
-            state_.serviceMode = 0;
             logEvent("reload prog (" + std::to_string(state_.programToReload) + ")\r\n");
         }
     }
 
     if (state_.autoRefreshCountdown > 0) {
         --state_.autoRefreshCountdown;
-        return;
+        co_return;
     }
     const int refresh = hooks_.refreshValue ? hooks_.refreshValue() : machineSettings().autorefresh;
     state_.autoRefreshCountdown = refresh * kTotalsTicksPerRefresh;
-    if (refresh > 0 && hooks_.collectTotals)
-        hooks_.collectTotals();
+    if (refresh > 0)
+        co_await runHook(hooks_.collectTotals);
 }
 
 void TMain::showCupReadings() {
@@ -171,32 +203,35 @@ void TMain::showCupReadings() {
     cupNumber_->setText(QString::fromStdString(answer.shaftCup.substr(0, 3)));
 }
 
-void TMain::followProgramNumber() {
+QCoro::Task<> TMain::followProgramNumber() {
     const LenientNumber field = readLenient(state_.machineState.programNumber);
     if (!field.clean || field.value == state_.currentProgram)
-        return;
+        co_return;
     state_.currentProgram = field.value;
     if (hooks_.showProgram)
         hooks_.showProgram(field.value);
-    if (hooks_.collectTotals)
-        hooks_.collectTotals();
+    co_await runHook(hooks_.collectTotals);
     logEvent("update program  vis " + std::to_string(field.value) + "\r\n");
 }
 
-void TMain::configureMachine() {
+QCoro::Task<> TMain::configureMachine() {
     const MachineSettings& settings = machineSettings();
-    if (state_.boardCode > 0) {
-        controller_->SetTareDelay(kStatusTimeoutUnits, settings.delay_tara, settings.distanza_fc,
-                                  settings.point_gest, settings.ritfc);
-    }
+    const TareDelay tare = tareDelayOf(settings);
+    const int magnetKind = magnetTypeChanged_ ? 1 : 0;
+    const std::string installation = settings.installString.toStdString();
+    const bool clockwise = settings.rotdirection;
+    if (state_.boardCode > 0)
+        co_await controller_->exchange([tare](cDravo& c) { return tare.sendTo(c); });
     if (state_.boardCode > 1)
-        controller_->SetMagnetType(kStatusTimeoutUnits, magnetTypeChanged_ ? 1 : 0);
-    controller_->SendLetter("C", settings.installString.toStdString());
+        co_await controller_->exchange(
+            [magnetKind](cDravo& c) { return c.SetMagnetType(kUnits, magnetKind); });
+    co_await controller_->exchange(
+        [&installation](cDravo& c) { return c.SendLetter("C", installation); });
     state_.reconfigure = false;
-    if (controller_->HasVersion())
-        controller_->SetRotation(kStatusTimeoutUnits, settings.rotdirection);
+    co_await controller_->exchange(
+        [clockwise](cDravo& c) { return !c.HasVersion() || c.SetRotation(kUnits, clockwise); });
     if (state_.zeroAfterReset) {
-        controller_->SendLetter("Z", "");
+        co_await controller_->exchange([](cDravo& c) { return c.SendLetter("Z", ""); });
         state_.zeroAfterReset = false;
     }
     if (hooks_.showTotals)

@@ -33,10 +33,11 @@ constexpr int kLogoHeight = 84;
 } // namespace
 
 TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardMode,
-             QWidget* parent)
+             PortFactory ports, QWidget* parent)
     : QMainWindow(parent)
     , boxes_(boxes)
-    , settingsStore_(settingsStore) {
+    , settingsStore_(settingsStore)
+    , ports_(std::move(ports)) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(tr("Orv Campionatrice"));
     state_.oldBoardMode = oldBoardMode;
@@ -64,6 +65,8 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
 }
 
 TMain::~TMain() {
+    // First of all: the flows waiting on a device end now, while everything they use is here.
+    shutDownLinks();
     if (barcodeReader_)
         barcodeReader_->Terminate();
 }
@@ -140,17 +143,11 @@ void TMain::showEvent(QShowEvent* event) {
     if (startedUp_)
         return;
     startedUp_ = true;
-    startUp();
+    flows_.start(startUp());
 }
 
 void TMain::onTimer2() {
     timer2_->stop();
     if (hooks_.endOfLot)
-        hooks_.endOfLot();
-}
-
-void TMain::showErrorMap() {
-    errorMap_->showFlags(rejectStation_ ? rejectStation_->ErrorFlags()
-                                        : std::array<bool, cPellix::kErrorCodes>{});
-    errorMap_->exec();
+        flows_.start(hooks_.endOfLot());
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "ApplySettings.h"
+#include "DetachedFlows.h"
+#include "DeviceLane.h"
+#include "PortFactory.h"
 #include "RunHooks.h"
 #include "RunState.h"
 #include "databaseacc.h"
 
+#include <QCoroTask>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -13,6 +17,9 @@
 class cDravo;
 class cPellix;
 class tPolling;
+
+using ControllerLane = DeviceLane<cDravo>;
+using StationLane = DeviceLane<cPellix>;
 class ISettingsStore;
 class MainMenu;
 class OperatorBoxes;
@@ -24,7 +31,9 @@ class TErr_map;
 
 // The main window: the operator's screen of the running machine and the owner of the run. Its
 // first show starts the run (settings, device links, the previous program); Timer1 polls the
-// machine every 100 ms from the moment the links are open until the window closes.
+// machine every 100 ms from the moment the links are open until the window closes. Every
+// exchange with a device runs on that device's lane; the flows that wait for them are coroutines
+// on this window's thread, and the lanes shut down (ending those flows) before the window goes.
 class TMain : public QMainWindow, public SettingsListener {
     Q_OBJECT
 public:
@@ -32,7 +41,7 @@ public:
     static constexpr int kStatusTimeoutUnits = 500;
 
     TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardMode,
-          QWidget* parent = nullptr);
+          PortFactory ports = serialPorts(), QWidget* parent = nullptr);
     ~TMain() override;
 
     RunState& runState() { return state_; }
@@ -43,12 +52,15 @@ public:
     TDataModule1& data() { return data_; }
     QTimer& timer1() { return *timer1_; }
     QTimer& timer2() { return *timer2_; }
-    cDravo* controller() { return controller_.get(); }
-    cPellix* rejectStation() { return rejectStation_.get(); }
+    ControllerLane* controller() { return controller_.get(); }
+    StationLane* rejectStation() { return rejectStation_.get(); }
+    // The flows under way (a tick, start-up, a menu command waiting on a device).
+    const DetachedFlows& flows() const { return flows_; }
     // The four program parts of the download, prepared by the program encoding.
     std::array<std::string, 4>& programStrings() { return programStrings_; }
 
-    // One tick of the polling loop (Timer1).
+    // One tick of the polling loop (Timer1). A tick that waits on a device is still running: the
+    // ticks that come meanwhile return at once.
     void onTick();
     void startProgramTransfer();
     // "&Fine" > "&Fine": keeps the program in use for the next start, then closes.
@@ -64,33 +76,41 @@ protected:
 
 private:
     void buildScreen();
-    void startUp();
-    void openLinks();
+    QCoro::Task<> startUp();
+    QCoro::Task<> openLinks();
+    void openDatabase();
     void loadLogo();
     void clearClassFields();
     void showTotalsUnit(bool grams);
     void restorePreviousRun();
+    QCoro::Task<> quitFlow();
+    void shutDownLinks();
 
-    void queryStatus();
+    QCoro::Task<> tick();
+    QCoro::Task<> followController();
+    QCoro::Task<> queryStatus();
     void showControllerOff();
-    void identifyBoard();
-    void applyBoardCode();
+    QCoro::Task<> identifyBoard();
+    QCoro::Task<> applyBoardCode();
     void showMachineState(const std::string& code);
-    void followWorkingMachine();
+    QCoro::Task<> followWorkingMachine();
     void showCupReadings();
-    void followProgramNumber();
-    void configureMachine();
-    void sendProgramPart();
-    void requestEndOfLot();
+    QCoro::Task<> followProgramNumber();
+    QCoro::Task<> configureMachine();
+    QCoro::Task<> sendProgramPart();
+    QCoro::Task<> requestEndOfLot();
     void takeBarcode();
-    void followRejectStation();
-    bool readStationParameters();
+    QCoro::Task<> followRejectStation();
+    QCoro::Task<bool> readStationParameters();
+    QCoro::Task<> dischargeTimesFlow();
+    QCoro::Task<> errorMapFlow();
     void setCupFieldsVisible(bool cupNumber, bool badCups);
     void setBadCupsVisible(bool visible);
     void onTimer2();
 
     OperatorBoxes& boxes_;
     ISettingsStore& settingsStore_;
+    PortFactory ports_;
     RunState state_;
     RunHooks hooks_;
     SettingsListeners settingsListeners_;
@@ -101,8 +121,11 @@ private:
     // Set by the installation dialog when the magnet type changed; cleared by every apply.
     bool magnetTypeChanged_ = false;
 
-    std::unique_ptr<cDravo> controller_;
-    std::unique_ptr<cPellix> rejectStation_;
+    // Declared before the lanes, so that it is still there when a lane that shuts down resumes
+    // the flows waiting on it.
+    DetachedFlows flows_;
+    std::unique_ptr<ControllerLane> controller_;
+    std::unique_ptr<StationLane> rejectStation_;
     std::unique_ptr<tPolling> barcodeReader_;
 
     MainMenu* menu_ = nullptr;

@@ -157,7 +157,7 @@ TEST_F(PellixFixture, SilentStationTimesOutOnTheLineTimeAndIsKnownSilent) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(pellix.StationWeights(first, second), -1);
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(waited, std::chrono::milliseconds(400)) << "20 characters at 9600 baud and a margin";
+    EXPECT_LT(waited, std::chrono::milliseconds(400)) << "20 characters at 9600 baud and 100 ms";
     EXPECT_TRUE(pellix.Silent());
 
     port->answerLines = true;
@@ -167,8 +167,8 @@ TEST_F(PellixFixture, SilentStationTimesOutOnTheLineTimeAndIsKnownSilent) {
 }
 
 TEST(LineTime, CoversTheCharactersAndTheMargin) {
-    // 20 characters at 9600 baud: 20.8 ms, plus 50 ms: 70.8 ms, 82 units of 0.864 ms.
-    EXPECT_EQ(lineTimeUnits(20, 9600, std::chrono::milliseconds(50)), 82);
+    // 20 characters at 9600 baud: 20.8 ms, plus 100 ms: 120.8 ms, 140 units of 0.864 ms.
+    EXPECT_EQ(lineTimeUnits(20, 9600, std::chrono::milliseconds(100)), 140);
     EXPECT_EQ(lineTimeUnits(0, 9600, std::chrono::milliseconds(0)), 1);
 }
 

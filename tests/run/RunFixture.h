@@ -8,9 +8,11 @@
 #include "MachineSettings.h"
 #include "PtyLine.h"
 #include "RecordingBoxes.h"
+#include "RecordingPorts.h"
 #include "Scanner.h"
 #include "kl2main.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -25,7 +28,9 @@
 
 // The main window started against the simulated controller (COM1), scanner (COM2) and a reject
 // station with fixed answers (COM3), each on a pseudo-terminal, with its settings, archive, ports
-// folder and working folder in one temporary folder. Timer1 is stopped: tests tick by hand.
+// folder and working folder in one temporary folder. Timer1 is stopped: tests tick by hand, and
+// each tick, start-up included, is waited for until its flows have ended. Every test checks at
+// its end that no port was read or written on the user-interface thread.
 class RunFixture : public ::testing::Test {
 protected:
     static sim::Controller::Options quickMachine() {
@@ -61,30 +66,71 @@ protected:
 
     void TearDown() override {
         window.reset();
+        EXPECT_EQ(traffic.callsOn(std::this_thread::get_id()), 0)
+            << "a port was read or written on the user-interface thread";
         lines_.clear();
         QDir::setCurrent(savedFolder_);
         for (const auto& [name, value] : saved_)
             qputenv(name, value);
     }
 
-    // Starts the window as the program does; settingsLines go into the settings file.
-    void start(const QString& settingsLines = {}) {
+    // Starts the window as the program does; settingsLines go into the settings file, and
+    // beforeShow may fill hooks before start-up runs.
+    void start(const QString& settingsLines = {},
+               const std::function<void(TMain&)>& beforeShow = {}) {
         QFile file(home_.filePath(QStringLiteral("settings.reg")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[HKEY_CURRENT_USER\\Quarvel\\orv]\n" + settingsLines.toUtf8());
         file.close();
         store_ = std::make_unique<FileSettingsStore>(file.fileName());
-        window = std::make_unique<TMain>(boxes, *store_, false);
+        window = std::make_unique<TMain>(boxes, *store_, false, recordingPorts(traffic));
+        // Start-up starts Timer1 itself; it must not tick before the test stops it.
+        const int tickMs = window->timer1().interval();
+        window->timer1().setInterval(std::numeric_limits<int>::max());
+        if (beforeShow)
+            beforeShow(*window);
         window->show();
+        ASSERT_TRUE(settle());
         window->timer1().stop();
+        window->timer1().setInterval(tickMs);
     }
 
     RunState& state() { return window->runState(); }
 
+    // Runs the event loop until no flow of the window is under way.
+    bool settle(std::chrono::milliseconds limit = std::chrono::seconds(120)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (window->flows().running() > 0) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
+    // One tick of the polling loop, waited for.
+    void tick() {
+        window->onTick();
+        ASSERT_TRUE(settle());
+    }
+
+    // Ticks until the condition holds, a little apart so that the run's own waits can pass.
+    bool tickUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            tick();
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     // A tick that is due to query the controller.
     void queryNow() {
         state().tickCount = 12;
-        window->onTick();
+        tick();
     }
 
     // Queries until the condition holds (the simulated machine moves on its own clock).
@@ -112,6 +158,7 @@ protected:
     std::mutex scannerMutex;
     std::mutex rejectMutex;
     RecordingBoxes boxes;
+    PortTraffic traffic;
     std::unique_ptr<TMain> window;
 
 private:

@@ -58,11 +58,11 @@ TEST_F(RunLoop, StatusIsQueriedEveryTwelfthTick) {
     start();
     for (bool powered : {true, false}) {
         controller.setPowered(powered);
-        for (int tick = 1; tick < 12; ++tick) {
-            window->onTick();
-            ASSERT_EQ(state().connected, !powered) << "tick " << tick;
+        for (int n = 1; n < 12; ++n) {
+            tick();
+            ASSERT_EQ(state().connected, !powered) << "tick " << n;
         }
-        window->onTick();
+        tick();
         EXPECT_EQ(state().connected, powered);
     }
 }
@@ -70,8 +70,8 @@ TEST_F(RunLoop, StatusIsQueriedEveryTwelfthTick) {
 TEST_F(RunLoop, ExchangeOutsideTheLoopSuspendsTheStatusQuery) {
     start();
     state().serviceMode = RunState::kExchangeOutsideLoop;
-    for (int tick = 0; tick < 24; ++tick)
-        window->onTick();
+    for (int n = 0; n < 24; ++n)
+        tick();
     EXPECT_FALSE(state().connected);
     state().serviceMode = 0;
     queryNow();
@@ -84,15 +84,15 @@ TEST_F(RunLoop, DownloadSendsOnePartPerTickInPlaceOfTheStatusQuery) {
     window->startProgramTransfer();
     state().tickCount = 12;
     for (int part = 1; part <= 4; ++part) {
-        window->onTick();
+        tick();
         EXPECT_EQ(state().transferPercent, 25 * part);
     }
     EXPECT_EQ(panel(*window, StatusPanels::kProgress),
               QStringLiteral("Trasf.  Programma Kl2 = 100 %"));
     EXPECT_FALSE(state().connected);
-    window->onTick();
+    tick();
     EXPECT_EQ(state().transferActive, 0);
-    window->onTick();
+    tick();
     EXPECT_TRUE(state().connected);
 }
 
@@ -151,12 +151,12 @@ TEST_F(RunLoop, MachineStateAndCupRateReachTheStatusBar) {
 TEST_F(RunLoop, ControllerSwitchedOffIsConfiguredAgainWhenItReturns) {
     start();
     queryNow();
-    window->onTick();
+    tick();
     ASSERT_TRUE(workMenuEnabled(*window));
 
     controller.setPowered(false);
     queryNow();
-    window->onTick();
+    tick();
     EXPECT_EQ(panel(*window, StatusPanels::kMachineState), QStringLiteral("0 - Centralina off "));
     EXPECT_FALSE(workMenuEnabled(*window));
     EXPECT_FALSE(state().boardIdentified);
@@ -185,7 +185,7 @@ TEST_F(RunLoop, WithoutRejectStationEndOfLotGoesStraightToTheDelay) {
     start(QStringLiteral("\"porta_scarti\"=\"99\"\n"));
     EXPECT_EQ(window->rejectStation(), nullptr);
     state().endLotRequest = true;
-    window->onTick();
+    tick();
     EXPECT_TRUE(window->timer2().isActive());
     EXPECT_FALSE(state().endLotRequest);
 }
@@ -196,15 +196,17 @@ TEST_F(RunLoop, ScannedBarcodeReachesTheList) {
     auto* list = window->findChild<QPlainTextEdit*>(QStringLiteral("ListaBarcode"));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
     while (list->toPlainText().isEmpty() && std::chrono::steady_clock::now() < deadline) {
-        window->onTick();
+        tick();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_EQ(list->toPlainText(), QStringLiteral("8001234567890"));
 }
 
+// The station on its pseudo-terminal answers within milliseconds; on a loaded machine an
+// answer may still miss its time-out, and the tests with the station tick until it answered.
 TEST_F(RunLoop, RejectStationStateAndWeightInGrams) {
     start();
-    window->onTick();
+    ASSERT_TRUE(tickUntil([&] { return state().gradeTotals[69] != 0; }));
     EXPECT_EQ(panel(*window, StatusPanels::kRejectState), QStringLiteral("3 - ass. tara"));
     EXPECT_EQ(state().rejectDecimals, 2);
     EXPECT_EQ(state().gradeTotals[69], 12340);
@@ -217,13 +219,13 @@ TEST_F(RunLoop, DecimalsAreAskedAgainUntilTheStationAnswers) {
         decimals = std::exchange(reject.answers['D'], "E14");
     }
     start();
-    window->onTick();
+    tick();
     EXPECT_EQ(state().gradeTotals[69], 0);
     {
         std::lock_guard lock(rejectMutex);
         reject.answers['D'] = decimals;
     }
-    window->onTick();
+    ASSERT_TRUE(tickUntil([&] { return state().rejectDecimalsRead; }));
     EXPECT_EQ(state().rejectDecimals, 2);
     EXPECT_EQ(state().gradeTotals[69], 12340);
 }
@@ -234,12 +236,13 @@ TEST_F(RunLoop, FailedWeightQueryShowsTheRejectError) {
         std::lock_guard lock(rejectMutex);
         reject.answers.erase('T');
     }
-    window->onTick();
+    ASSERT_TRUE(tickUntil([&] { return state().rejectCycleOn > 0; }));
     EXPECT_EQ(panel(*window, StatusPanels::kRejectState), QStringLiteral("? - errore scarti "));
     EXPECT_EQ(state().gradeTotals[69], 0);
 }
 
 TEST_F(RunLoop, TickIsNotStartedAgainWhileItsBoxIsUp) {
+    start();
     {
         std::lock_guard lock(rejectMutex);
         reject.answers['P'] = "---050120"
@@ -247,7 +250,6 @@ TEST_F(RunLoop, TickIsNotStartedAgainWhileItsBoxIsUp) {
                               "0";
         reject.answers.erase('M');
     }
-    start();
     int nestedTicksThatRan = 0;
     boxes.whileInformationIsUp = [&] {
         const int before = state().tickCount;
@@ -255,9 +257,67 @@ TEST_F(RunLoop, TickIsNotStartedAgainWhileItsBoxIsUp) {
         nestedTicksThatRan += state().tickCount != before;
     };
     boxes.informations.clear();
-    window->onTick();
+    tick();
     EXPECT_EQ(boxes.informations, QStringList{QStringLiteral("errore ciclo on scarti")});
     EXPECT_EQ(nestedTicksThatRan, 0);
+}
+
+// A station that keeps its cycle off and refuses "M" is reported once, not at every tick (a
+// box at every tick leaves the operator closing boxes while nothing is polled); it is reported
+// again when its cycle goes off after having been on.
+TEST_F(RunLoop, CycleOffIsReportedOncePerEpisode) {
+    const std::string cycleOff = "---050120"
+                                 "0"
+                                 "0";
+    {
+        std::lock_guard lock(rejectMutex);
+        reject.answers['P'] = cycleOff;
+        reject.answers.erase('M');
+    }
+    start();
+    ASSERT_TRUE(tickUntil(
+        [&] { return boxes.informations.count(QStringLiteral("errore ciclo on scarti")) == 1; }));
+    state().tickCount = 1;
+    traffic.clearWritten();
+    for (int n = 0; n < 50; ++n)
+        tick();
+    EXPECT_EQ(boxes.informations.count(QStringLiteral("errore ciclo on scarti")), 1);
+    EXPECT_EQ(QString::fromStdString(traffic.written(1)).count(QStringLiteral("A0\r")), 4)
+        << "ticks 12, 24, 36 and 48";
+
+    for (const int cycle : {1, 0}) {
+        {
+            std::lock_guard lock(rejectMutex);
+            reject.answers['P'] = "---050120" + std::to_string(cycle) + "0";
+        }
+        // A loaded machine may let the station's answer miss its time; it is asked again.
+        ASSERT_TRUE(tickUntil([&] { return state().rejectCycleOn == cycle; }));
+    }
+    EXPECT_EQ(boxes.informations.count(QStringLiteral("errore ciclo on scarti")), 2);
+}
+
+// Service windows are fed for their own modes 1-6 only; 99, an exchange outside the tick, feeds
+// nothing and queries nothing.
+TEST_F(RunLoop, ServiceWindowIsFedOnlyForItsOwnModes) {
+    start();
+    std::vector<int> fed;
+    window->hooks().feedServiceWindow = [&](int mode) -> QCoro::Task<> {
+        fed.push_back(mode);
+        co_return;
+    };
+    for (const int mode : {RunState::kExchangeOutsideLoop, 3, 6, 0}) {
+        state().serviceMode = mode;
+        tick();
+    }
+    EXPECT_EQ(fed, (std::vector<int>{3, 6}));
+}
+
+TEST_F(RunLoop, ArchiveIsOpenBeforeTheListsAreLoaded) {
+    bool openForLists = false;
+    start({}, [&](TMain& main) {
+        main.hooks().loadLists = [&] { openForLists = main.data().isOpen(); };
+    });
+    EXPECT_TRUE(openForLists);
 }
 
 TEST_F(RunLoop, QuitKeepsTheProgramInUseForTheNextStart) {
