@@ -7,6 +7,12 @@ bool InterruptiblePort::Write(const std::string& text) {
     return !interrupted_ && inner_->Write(text);
 }
 
+void InterruptiblePort::AwaitInput(std::chrono::milliseconds limit) {
+    if (!interrupted_) {
+        inner_->AwaitInput(limit);
+    }
+}
+
 bool InterruptiblePort::Read(std::string& out, int maxCount) {
     if (!interrupted_) {
         return inner_->Read(out, maxCount);

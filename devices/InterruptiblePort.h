@@ -19,6 +19,7 @@ public:
     void Close() override { inner_->Close(); }
     bool Write(const std::string& text) override;
     bool Read(std::string& out, int maxCount) override;
+    void AwaitInput(std::chrono::milliseconds limit) override;
     bool LineLost() const override { return interrupted_ || inner_->LineLost(); }
 
 private:

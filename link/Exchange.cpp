@@ -2,14 +2,26 @@
 
 #include "LinkTime.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxAttempts = 5;
 const std::string kLoneCr = "\r";
 
-// True while a wait that ends at the deadline may still see something arrive.
-bool stillWaiting(const IPort& port, LinkClock::time_point deadline) {
-    return LinkClock::now() < deadline && !port.LineLost();
+// The longest a wait sleeps in one piece: short enough that a lane shutting down, which makes
+// the line read as lost, ends it at once, long enough that a silent device costs no processor.
+constexpr std::chrono::milliseconds kWaitSlice{20};
+
+// True while a wait that ends at the deadline may still see something arrive; it then sleeps
+// until bytes come, or for a slice of the time left.
+bool stillWaiting(IPort& port, LinkClock::time_point deadline) {
+    const auto left = deadline - LinkClock::now();
+    if (left <= LinkClock::duration::zero() || port.LineLost()) {
+        return false;
+    }
+    port.AwaitInput(std::min(kWaitSlice, std::chrono::ceil<std::chrono::milliseconds>(left)));
+    return true;
 }
 
 // Waits for the echo of one character; other bytes that arrive meanwhile (late answers of an

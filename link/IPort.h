@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -20,6 +21,10 @@ public:
     // Clears out, reads once what arrived within about maxCount + 1 ms, and is true when at
     // least one byte came. Never spins: it waits in the operating system.
     virtual bool Read(std::string& out, int maxCount) = 0;
+    // Waits, without spinning, until bytes are there to read or the limit passes. Exchanges call
+    // it between reads while they wait for an echo or an answer. A stream that delivers at once
+    // needs no wait (the default), as Read waits its own millisecond.
+    virtual void AwaitInput(std::chrono::milliseconds /*limit*/) {}
     // True once the line can carry nothing more (never opened, hung up, unplugged, or closed
     // under a running exchange), so that nobody waits out a time-out on it.
     virtual bool LineLost() const { return false; }

@@ -138,6 +138,12 @@ bool cPort::Write(const std::string& text) {
     return written == static_cast<ssize_t>(count);
 }
 
+void cPort::AwaitInput(std::chrono::milliseconds limit) {
+    if (IsOpen() && !lost_) {
+        waitReadable(fd_, limit);
+    }
+}
+
 bool cPort::Read(std::string& out, int maxCount) {
     out.clear();
     const auto start = Clock::now();

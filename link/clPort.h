@@ -19,6 +19,7 @@ public:
     void Close() override;
     bool Write(const std::string& text) override;
     bool Read(std::string& out, int maxCount) override;
+    void AwaitInput(std::chrono::milliseconds limit) override;
     // Not open, or the line hung up or failed under a read or write (an unplugged adapter, a
     // device end that closed): it stays lost until the next Open.
     bool LineLost() const override { return fd_ < 0 || lost_; }

@@ -74,6 +74,7 @@ public:
         return port_.Read(out, maxCount);
     }
     bool LineLost() const override { return port_.LineLost(); }
+    void AwaitInput(std::chrono::milliseconds limit) override { port_.AwaitInput(limit); }
 
 private:
     cPort port_;

@@ -26,6 +26,8 @@ public:
         read += out;
         return got;
     }
+    void AwaitInput(std::chrono::milliseconds limit) override { inner_->AwaitInput(limit); }
+    bool LineLost() const override { return inner_->LineLost(); }
 
     void clear() {
         written.clear();

@@ -1,0 +1,151 @@
+// How the user-interface thread of Orv answers while the devices work, are switched off, are
+// absent or are silent: the main window runs in this process against orvsim (a process of its
+// own, pacing on), a 10 ms probe timer on the user-interface thread records how late each of its
+// ticks comes, and the process's processor time is Orv's.
+//   orv_latency_bench [SECONDS] [working|controller-off|controller-absent|station-silent ...]
+#include "FileSettingsStore.h"
+#include "MachineSettings.h"
+#include "OperatorBoxes.h"
+#include "kl2main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+constexpr int kProbeMs = 10;
+constexpr int kWarmUpMs = 8000;
+
+// Boxes that never wait for the operator: the bench counts them instead.
+class CountingBoxes : public OperatorBoxes {
+public:
+    void beep() override {}
+    void showError(const std::string&) override { ++shown; }
+    void information(const QString&) override { ++shown; }
+    void error(const QString&) override { ++shown; }
+    bool question(const QString&) override { return false; }
+    int shown = 0;
+};
+
+struct Scenario {
+    const char* name;
+    const char* simulatorCommands; // typed on orvsim's standard input
+    const char* settings;          // lines of the settings file
+};
+
+const Scenario kScenarios[] = {
+    {"working", "", ""},
+    {"controller-off", "power off\n", ""},
+    {"controller-absent", "", "\"porta_com\"=\"9\"\n"},
+    {"station-silent", "reject silent on\n", ""},
+};
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the event loop, sleeping between events, for the given time.
+void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = std::size_t(p * double(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+void measure(const Scenario& scenario, int seconds) {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QDir::setCurrent(home.path());
+    machineSettings() = MachineSettings();
+
+    QProcess simulator;
+    simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    simulator.start(QStringLiteral(ORV_BUILD_DIR "/sim/orvsim"), {});
+    if (!simulator.waitForStarted() || !simulator.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "orvsim did not start\n");
+        return;
+    }
+    simulator.write(scenario.simulatorCommands);
+
+    QFile file(home.filePath(QStringLiteral("settings.reg")));
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray("[HKEY_CURRENT_USER\\Quarvel\\orv]\n") + scenario.settings);
+    file.close();
+    FileSettingsStore store(file.fileName());
+    CountingBoxes boxes;
+    {
+        TMain window(boxes, store, false);
+        window.show();
+        wait(kWarmUpMs); // switched on, configured and working, or known to be off
+
+        std::vector<double> lateMs;
+        QElapsedTimer sinceLast;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        probe.setInterval(kProbeMs);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            lateMs.push_back(std::max(0.0, double(sinceLast.nsecsElapsed()) / 1e6 - kProbeMs));
+            sinceLast.restart();
+        });
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        sinceLast.start();
+        probe.start();
+        wait(seconds * 1000);
+        probe.stop();
+        const double wallSeconds = double(wall.elapsed()) / 1000;
+        const double cpu = cpuSeconds() - cpuBefore;
+
+        std::printf("%-18s probe ticks %6zu of %6d  late median %7.2f ms  p99 %8.2f ms  "
+                    "max %8.1f ms  CPU %5.2f %% of one core\n",
+                    scenario.name, lateMs.size(), int(wallSeconds * 1000 / kProbeMs),
+                    percentile(lateMs, 0.5), percentile(lateMs, 0.99),
+                    lateMs.empty() ? 0.0 : *std::max_element(lateMs.begin(), lateMs.end()),
+                    100 * cpu / wallSeconds);
+        std::fflush(stdout);
+        window.close();
+    }
+    simulator.write("quit\n");
+    simulator.waitForFinished(3000);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvessa"));
+    const QStringList arguments = QApplication::arguments();
+    const int seconds = arguments.size() > 1 ? arguments[1].toInt() : 60;
+    const QStringList wanted = arguments.mid(2);
+    std::printf("User-interface thread latency over %d s per case (10 ms probe timer):\n", seconds);
+    for (const Scenario& scenario : kScenarios) {
+        if (wanted.isEmpty() || wanted.contains(QLatin1String(scenario.name)))
+            measure(scenario, seconds > 0 ? seconds : 60);
+    }
+    return 0;
+}
