@@ -40,7 +40,7 @@ bool serviceWindowOpen(int serviceMode) {
 } // namespace
 
 void TMain::onTick() {
-    if (tickRunning_)
+    if (tickRunning_ || closing_)
         return;
     flows_.start(tick());
 }

@@ -62,6 +62,8 @@ QCoro::Task<> TMain::startUp() {
     // Before anything that reads the archive: the lists below and the previous run.
     openDatabase();
     co_await openLinks();
+    if (closing_)
+        co_return; // the window closed while the links opened
     // From here on the machine is followed, also while start-up still waits on a box below.
     timer1_->start();
     callHook(hooks_.loadLists);
@@ -196,13 +198,13 @@ void TMain::closeEvent(QCloseEvent* event) {
 }
 
 void TMain::shutDownLinks() {
-    // Each shut-down ends the flows still waiting on that device before its link goes.
-    if (rejectStation_) {
+    // No new tick or start-up step from here on. Each shut-down ends the flows still waiting on
+    // its device; they finish on their failure paths and find every lane closed, not gone.
+    closing_ = true;
+    if (rejectStation_)
         rejectStation_->shutDown();
-        rejectStation_.reset();
-    }
-    if (controller_) {
+    if (controller_)
         controller_->shutDown();
-        controller_.reset();
-    }
+    rejectStation_.reset();
+    controller_.reset();
 }

@@ -148,6 +148,6 @@ void TMain::showEvent(QShowEvent* event) {
 
 void TMain::onTimer2() {
     timer2_->stop();
-    if (hooks_.endOfLot)
+    if (hooks_.endOfLot && !closing_)
         flows_.start(hooks_.endOfLot());
 }

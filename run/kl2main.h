@@ -118,6 +118,8 @@ private:
     std::array<std::string, 4> programStrings_;
     bool startedUp_ = false;
     bool tickRunning_ = false;
+    // The window is closing: its links are shut down and no flow starts any more work.
+    bool closing_ = false;
     // Set by the installation dialog when the magnet type changed; cleared by every apply.
     bool magnetTypeChanged_ = false;
 

@@ -15,7 +15,7 @@ int occurrences(const std::string& text, const std::string& part) {
 }
 
 // The devices as an office PC sees them most of the day, and as the machine works.
-enum class Devices { Working, ControllerOff, ControllerAbsent, StationSilent };
+enum class Devices { Working, ControllerOff, ControllerAbsent, ControllerUnplugged, StationSilent };
 
 struct DevicesCase {
     Devices devices;
@@ -53,6 +53,8 @@ TEST_P(ResponsiveRun, StatusQueryLeavesTheUserInterfaceFree) {
         reject.answers.clear();
     }
     start(settings);
+    if (c.devices == Devices::ControllerUnplugged)
+        unplug(1);
     traffic.clearWritten();
 
     int probeTicks = 0;
@@ -82,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DevicesCase{Devices::Working, "machine_working", "A0\r"},
                       DevicesCase{Devices::ControllerOff, "controller_off", kSilentQuery},
                       DevicesCase{Devices::ControllerAbsent, "controller_absent", ""},
+                      DevicesCase{Devices::ControllerUnplugged, "controller_unplugged", ""},
                       DevicesCase{Devices::StationSilent, "station_silent", "A0\r"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -146,6 +146,11 @@ protected:
         return false;
     }
 
+    // The device's line goes, as an unplugged adapter: the program's end hangs up.
+    void unplug(int com) {
+        std::erase_if(lines_, [com](const auto& line) { return line->com == com; });
+    }
+
     QByteArray log() const {
         QFile file(home_.filePath(QStringLiteral("kl2.log")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -163,6 +168,7 @@ protected:
 
 private:
     struct Line {
+        int com = 0;
         sim::PtyLine pty;
         std::unique_ptr<sim::LineLink> link;
         std::unique_ptr<sim::LineRunner> runner;
@@ -170,6 +176,7 @@ private:
 
     void publish(int com, sim::Device& device, std::mutex& mutex) {
         auto line = std::make_unique<Line>();
+        line->com = com;
         line->link = std::make_unique<sim::LineLink>(com, line->pty.terminalPath());
         line->runner = std::make_unique<sim::LineRunner>(device, mutex, line->pty, 0);
         lines_.push_back(std::move(line));
