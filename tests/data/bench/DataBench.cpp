@@ -28,7 +28,7 @@ double medianMs(int runs, const std::function<void()>& work) {
 }
 
 QString dayBound(int day, const char* time) {
-    return QDate(2020, 1, 1).addDays(day).toString(Qt::ISODate) + 'T' + time;
+    return dayOfNote(1).addDays(day).toString(Qt::ISODate) + 'T' + time;
 }
 
 struct Figures {
