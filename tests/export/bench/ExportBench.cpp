@@ -2,34 +2,18 @@
 // same query run by the sqlite3 shell on the same file, and the export of the same archive without
 // the index on the note dates (the layout before it).
 #include "ArchiveFiller.h"
+#include "MedianTime.h"
 #include "NoteExport.h"
 #include "SqliteShell.h"
 
-#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
 constexpr int kDayNotes = 200;
-
-// The median of the runs' times, in milliseconds.
-double medianMs(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 QString daySelection(const QDate& day) {
     return QStringLiteral("SELECT * FROM bolle WHERE data >= '%1T00:00:00.000' AND "
