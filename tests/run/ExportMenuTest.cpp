@@ -69,7 +69,10 @@ protected:
     void inDateFilter(std::function<void(QDialog&)> work) {
         QTimer::singleShot(0, [work = std::move(work)] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !QTest::qWaitForWindowActive(dialog)) {
+            // The closing menu may hand the activation back to the main window offscreen.
+            if (dialog)
+                dialog->activateWindow();
+            if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); })) {
                 ADD_FAILURE() << "the date filter is not up";
                 if (dialog)
                     dialog->reject();
@@ -135,6 +138,7 @@ TEST_P(ExportAtQuit, QuitAsksAndExportsTheDayOnYes) {
     startWithNotes();
     boxes.answer = GetParam();
     window->quit();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(boxes.questions, QStringList{QStringLiteral("Vuoi esportare i dati verso AS400 ?")});
     if (GetParam())
         EXPECT_EQ(exported(), QStringList{QStringLiteral("N5")});
