@@ -19,8 +19,6 @@ public:
     // The date filter is created here, once, as a window of the main window.
     ExportCommands(TDataModule1& data, ShowError showError, QWidget* mainWindow);
 
-    Texpfiltdata& dateFilter() { return *dateFilter_; }
-
     // "esporta per Date": the notes of the days chosen in the date filter; cancel writes nothing.
     void exportfrom1Click();
     // "esporta giornaliero", and Yes to the export question at quit: today's notes.
