@@ -200,11 +200,25 @@ bool DataSession::createSchema() {
                     return false;
             }
         QSqlQuery q(database);
-        return run(q, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version "
-                                     "(version integer NOT NULL)")) &&
-               run(q,
-                   QStringLiteral("INSERT INTO schema_version (version) SELECT ? WHERE "
-                                  "NOT EXISTS (SELECT 1 FROM schema_version)"),
+        if (!run(q, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version "
+                                   "(version integer NOT NULL)")) ||
+            !run(q,
+                 QStringLiteral("INSERT INTO schema_version (version) SELECT ? WHERE "
+                                "NOT EXISTS (SELECT 1 FROM schema_version)"),
+                 {kFirstSchemaVersion}) ||
+            !run(q, QStringLiteral("SELECT max(version) FROM schema_version")))
+            return false;
+        const int recorded = q.next() ? q.value(0).toInt() : kFirstSchemaVersion;
+        // A later release's archive is left as it is; readVersion refuses it.
+        if (recorded >= kSchemaVersion)
+            return true;
+        for (const SchemaStep& step : kSchemaSteps) {
+            QSqlQuery stepQuery(database);
+            if (step.version > recorded && !run(stepQuery, QString::fromLatin1(step.sql)))
+                return false;
+        }
+        QSqlQuery update(database);
+        return run(update, QStringLiteral("UPDATE schema_version SET version = ?"),
                    {kSchemaVersion});
     });
 }

@@ -70,7 +70,8 @@ struct DataSession {
 
     bool deleteAll(QSqlDatabase& database, const TableDef& table);
 
-    // Creates the tables that are missing and records the layout's version in a new archive.
+    // Creates the tables that are missing and runs the layout steps the archive has not had yet,
+    // all in one transaction.
     bool createSchema();
     // Refuses an archive written by a later release, whose layout this one does not know.
     bool readVersion();

@@ -184,19 +184,22 @@ QVector<NoteHeading> TDataModule1::listNoteHeadings() {
     return headings;
 }
 
-QVector<NoteView> TDataModule1::notesBetween(const QDateTime& from, const QDateTime& to) {
+std::optional<QVector<NoteView>> TDataModule1::notesBetween(const QDateTime& from,
+                                                            const QDateTime& to) {
     const TableDef& bolle = tableDef(TableId::Bolle);
     const ColumnDef& data = *findColumn(bolle, QStringLiteral("data"));
     const ColumnValue low = toColumnValue(bolle, data, from, d->alias.engine);
     const ColumnValue high = toColumnValue(bolle, data, to, d->alias.engine);
-    QVector<NoteView> notes;
     if (!low.error.isEmpty() || !high.error.isEmpty()) {
         d->fail(low.error.isEmpty() ? high.error : low.error);
-        return notes;
+        return std::nullopt;
     }
     QVector<Row> rows;
-    d->selectRows(bolle, QStringLiteral(" WHERE \"data\" >= ? AND \"data\" <= ?"),
-                  {low.bound, high.bound}, false, rows);
+    if (!d->selectRows(bolle, QStringLiteral(" WHERE \"data\" >= ? AND \"data\" <= ?"),
+                       {low.bound, high.bound}, false, rows))
+        return std::nullopt;
+    QVector<NoteView> notes;
+    notes.reserve(rows.size());
     for (const Row& row : rows) {
         const StoredNote note = noteFromRow(row);
         notes.push_back({note, computeNoteFields(note.totals)});

@@ -51,8 +51,10 @@ public:
     // Copies note num into the record; false, and the record untouched, when there is none.
     bool lookupNote(int num, NoteRecord& record);
     QVector<NoteHeading> listNoteHeadings();
-    // Notes dated from..to, both included, in number order.
-    QVector<NoteView> notesBetween(const QDateTime& from, const QDateTime& to);
+    // Notes dated from..to, both included, in number order, read through the index on `data`.
+    // Nothing when the archive cannot be read (lastError() says why); an empty period gives an
+    // empty list.
+    std::optional<QVector<NoteView>> notesBetween(const QDateTime& from, const QDateTime& to);
 
     int programCount();
 

@@ -1,9 +1,8 @@
 #include "EventLog.h"
 
+#include "RegionalFormats.h"
+
 #include <QFile>
-#include <QLocale>
-#include <algorithm>
-#include <array>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,24 +11,11 @@ namespace {
 
 constexpr std::size_t kMaxEntryBytes = 255;
 
-// The system's order of day, month and year, in digits, with "/" between them whatever the
-// system writes there (some locales use "." or "-", or spell the month out).
-QString slashedShortDate(const QDate& date) {
-    const QString system = QLocale::system().dateFormat(QLocale::ShortFormat);
-    std::array<std::pair<qsizetype, QString>, 3> parts{
-        {{system.indexOf('d'), QStringLiteral("dd")},
-         {system.indexOf('M'), QStringLiteral("MM")},
-         {system.indexOf('y'), QStringLiteral("yyyy")}}};
-    std::stable_sort(parts.begin(), parts.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    return date.toString(parts[0].second + '/' + parts[1].second + '/' + parts[2].second);
-}
-
 } // namespace
 
 std::string logEntry(const QDateTime& when, const std::string& message) {
     const QString stamp =
-        slashedShortDate(when.date()) + ' ' + when.time().toString(QStringLiteral("HH:mm:ss"));
+        shortDate(when.date()) + ' ' + when.time().toString(QStringLiteral("HH:mm:ss"));
     std::string entry = stamp.toStdString() + " | " + message;
     if (entry.size() > kMaxEntryBytes)
         entry.resize(kMaxEntryBytes);

@@ -1,5 +1,6 @@
 #include "kl2main.h"
 
+#include "ExportWiring.h"
 #include "LotPanel.h"
 #include "MachineSettings.h"
 #include "MainMenu.h"
@@ -62,6 +63,7 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     connect(menu_->errorMap(), &QAction::triggered, this, &TMain::showErrorMap);
     connect(menu_->dischargeTimes(), &QAction::triggered, this, &TMain::refreshDischargeTimes);
     connect(panels_, &StatusPanels::clicked, this, &TMain::showErrorMap);
+    wireExport(*this);
 }
 
 TMain::~TMain() {

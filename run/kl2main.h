@@ -46,6 +46,7 @@ public:
 
     RunState& runState() { return state_; }
     RunHooks& hooks() { return hooks_; }
+    OperatorBoxes& boxes() { return boxes_; }
     SettingsListeners& settingsListeners() { return settingsListeners_; }
     StatusPanels& panels() { return *panels_; }
     MainMenu& menu() { return *menu_; }

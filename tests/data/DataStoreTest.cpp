@@ -1,4 +1,5 @@
 #include "NoteRows.h"
+#include "SchemaSql.h"
 #include "TestDatabases.h"
 #include "databaseacc.h"
 
@@ -79,7 +80,7 @@ protected:
 TEST_P(DataStore, CreatesEveryTableWithAVersionAndKeepsThemOnReopening) {
     for (TableId t : allTables())
         EXPECT_TRUE(data.tableExists(t)) << tableDef(t).name.toStdString();
-    EXPECT_EQ(data.schemaVersion(), 1);
+    EXPECT_EQ(data.schemaVersion(), kSchemaVersion);
     ASSERT_TRUE(data.storeRow(TableId::Programmi, "01", program("Mele")));
     data.close();
     ASSERT_TRUE(data.open(db->alias()));
@@ -279,11 +280,12 @@ TEST_P(DataStore, ListsNotesWithTheirProducerAndSelectsADay) {
     EXPECT_EQ(list[1].time, kMorning.time());
 
     const QDate day = kMorning.date();
-    const QVector<NoteView> notes =
+    const auto notes =
         data.notesBetween(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)));
-    ASSERT_EQ(notes.size(), 2);
-    EXPECT_EQ(notes[1].note.num, 3);
-    EXPECT_DOUBLE_EQ(notes[1].fields.perc[0][0], 16.67);
+    ASSERT_TRUE(notes) << data.lastError().toStdString();
+    ASSERT_EQ(notes->size(), 2);
+    EXPECT_EQ((*notes)[1].note.num, 3);
+    EXPECT_DOUBLE_EQ((*notes)[1].fields.perc[0][0], 16.67);
 }
 
 TEST_P(DataStore, CurrentStateKeepsOneRow) {

@@ -11,25 +11,36 @@
 
 namespace {
 
-// Runs one statement on the server's maintenance database; the error text, or empty.
-QString onServer(const DatabaseAlias& server, const QString& sql) {
-    const QString name = QStringLiteral("orv-test-admin");
+// Runs one statement on a connection of its own to the alias's database; the error text, or
+// empty. The first value of the first row, if any, goes to *first.
+QString runStatement(const DatabaseAlias& alias, const QString& sql, QVariant* first = nullptr) {
+    const QString name = QStringLiteral("orv-test-direct");
     QString error;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(server.host);
-        db.setUserName(server.user);
-        db.setDatabaseName(QStringLiteral("postgres"));
+        const bool sqlite = alias.engine == DatabaseEngine::Sqlite;
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
+        db.setDatabaseName(sqlite ? alias.sqliteFile : alias.database);
+        db.setHostName(alias.host);
+        db.setUserName(alias.user);
         if (!db.open()) {
             error = db.lastError().text();
         } else {
             QSqlQuery q(db);
             if (!q.exec(sql))
                 error = q.lastError().text();
+            else if (first && q.next())
+                *first = q.value(0);
         }
     }
     QSqlDatabase::removeDatabase(name);
     return error;
+}
+
+// Runs one statement on the server's maintenance database; the error text, or empty.
+QString onServer(DatabaseAlias server, const QString& sql) {
+    server.database = QStringLiteral("postgres");
+    return runStatement(server, sql);
 }
 
 } // namespace
@@ -66,4 +77,11 @@ TestDatabase::~TestDatabase() {
     if (alias_.engine == DatabaseEngine::Postgres && unavailable_.isEmpty())
         onServer(alias_,
                  QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(alias_.database));
+}
+
+std::optional<QVariant> TestDatabase::execute(const QString& sql) const {
+    QVariant first;
+    if (!runStatement(alias_, sql, &first).isEmpty())
+        return std::nullopt;
+    return first;
 }

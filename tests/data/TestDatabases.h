@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 // A fresh, empty database of the engine for one test: a file in a temporary folder for SQLite,
@@ -20,6 +22,10 @@ public:
     QString unavailable() const { return unavailable_; }
     const DatabaseAlias& alias() const { return alias_; }
     QString folder() const { return folder_.path(); }
+
+    // Runs one statement on a connection of its own, past the data module: the first value of
+    // its first row (null when it returns none), or nothing when it fails.
+    std::optional<QVariant> execute(const QString& sql) const;
 
 private:
     DatabaseAlias alias_;

@@ -18,13 +18,15 @@ public:
     void error(const QString& text) override { errors << text; }
     bool question(const QString& text) override {
         questions << text;
-        return false;
+        return answer;
     }
 
     int beeps = 0;
     QStringList errors;
     QStringList informations;
     QStringList questions;
+    // The operator's answer to every question: Yes when true.
+    bool answer = false;
     // Runs while an information box would be up (its modal loop keeps delivering timer ticks).
     std::function<void()> whileInformationIsUp;
 };

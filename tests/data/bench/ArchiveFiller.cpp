@@ -51,7 +51,7 @@ Row programRow(int code) {
     return row;
 }
 
-QString fillTables(QSqlDatabase& db, int producers, int programs, int notes) {
+QString fillTables(QSqlDatabase& db, int producers, int programs, int notes, int notesPerDay) {
     BulkInsert producerRows(db, TableId::Produttori);
     for (int p = 1; p <= producers; ++p) {
         const QString error =
@@ -72,8 +72,8 @@ QString fillTables(QSqlDatabase& db, int producers, int programs, int notes) {
     BulkInsert noteRows(db, TableId::Bolle);
     for (int n = 1; n <= notes; ++n) {
         StoredNote note = expectedNote(n);
-        note.data = QDateTime(QDate(2020, 1, 1).addDays((n - 1) / kNotesPerDay), QTime(6, 0))
-                        .addSecs(60 * ((n - 1) % kNotesPerDay));
+        note.data =
+            QDateTime(dayOfNote(n, notesPerDay), QTime(6, 0)).addSecs(60 * ((n - 1) % notesPerDay));
         const QString error = noteRows.insert(rowFromNote(note));
         if (!error.isEmpty())
             return error;
@@ -83,7 +83,7 @@ QString fillTables(QSqlDatabase& db, int producers, int programs, int notes) {
 
 } // namespace
 
-QString fillArchive(const QString& file, int producers, int programs, int notes) {
+QString fillArchive(const QString& file, int producers, int programs, int notes, int notesPerDay) {
     {
         DatabaseAlias alias;
         alias.sqliteFile = file;
@@ -99,7 +99,7 @@ QString fillArchive(const QString& file, int producers, int programs, int notes)
         if (!db.open() || !db.transaction())
             error = db.lastError().text();
         if (error.isEmpty())
-            error = fillTables(db, producers, programs, notes);
+            error = fillTables(db, producers, programs, notes, notesPerDay);
         if (error.isEmpty() && !db.commit())
             error = db.lastError().text();
     }

@@ -1,34 +1,19 @@
 // Times the data store on archives of 1 000, 10 000 and 100 000 delivery notes and prints, next
 // to each figure, the same query run by the sqlite3 shell on the same file as the floor.
 #include "ArchiveFiller.h"
+#include "MedianTime.h"
 #include "SqliteShell.h"
 #include "databaseacc.h"
 #include "writer/ExpectedNote.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
-// The median of the runs' times, in milliseconds.
-double medianMs(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 QString dayBound(int day, const char* time) {
-    return QDate(2020, 1, 1).addDays(day).toString(Qt::ISODate) + 'T' + time;
+    return dayOfNote(1).addDays(day).toString(Qt::ISODate) + 'T' + time;
 }
 
 struct Figures {

@@ -1,0 +1,53 @@
+#include "NoteExport.h"
+
+#include "ExportFile.h"
+#include "ExportLine.h"
+#include "MachineSettings.h"
+#include "RegionalFormats.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("NoteExport", text);
+}
+
+} // namespace
+
+ExportTarget currentExportTarget() {
+    return {exportFolder(machineSettings().direxp), QDate::currentDate(), systemDecimalPoint()};
+}
+
+ExportResult exportNotes(TDataModule1& data, const QDateTime& from, const QDateTime& to,
+                         const ExportTarget& target) {
+    ExportResult result;
+    result.path = QDir(target.folder).filePath(exportFileName(target.day));
+    if (target.folder.isEmpty() || !QFileInfo(target.folder).isDir()) {
+        result.error = tr("La cartella di esportazione %1 non esiste: nessun file è stato scritto")
+                           .arg(target.folder);
+        return result;
+    }
+    const std::optional<QVector<NoteView>> notes = data.notesBetween(from, to);
+    if (!notes) {
+        result.error =
+            tr("Esportazione non eseguita, nessun file è stato scritto: %1").arg(data.lastError());
+        return result;
+    }
+    QByteArray contents;
+    for (const NoteView& note : *notes)
+        contents += exportLine(note, target.decimalPoint);
+    const QString problem = replaceFile(result.path, contents);
+    if (!problem.isEmpty())
+        result.error =
+            tr("Impossibile scrivere il file di esportazione %1: %2").arg(result.path, problem);
+    else
+        result.notes = notes->size();
+    return result;
+}
+
+DayRange wholeDays(const QDate& first, const QDate& last) {
+    return {first.startOfDay(), last.endOfDay()};
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The program's short date: day, month and year in digits, in the order of the system's short
+// date format, with "/" between them whatever the system writes there (some locales use "." or
+// "-", or spell the month out). The event log, the export file names and the date pickers all
+// write dates this way.
+QString shortDateFormat();
+QString shortDate(const QDate& date);
+
+// The decimal separator of the system's regional settings, used as it is.
+QString systemDecimalPoint();
