@@ -26,6 +26,21 @@ struct PellixFixture : ::testing::Test {
         , pellix(std::unique_ptr<IPort>(port), messenger) {
         port->echo = false;
     }
+    // The answer to "P": the result and the four values.
+    struct Parameters {
+        int result = 0;
+        double firstTime = 0;
+        double secondTime = 0;
+        int cycleOn = 0;
+        int state = 0;
+        bool operator==(const Parameters&) const = default;
+    };
+    Parameters parameters() {
+        Parameters p;
+        p.result = pellix.StationParameters(p.firstTime, p.secondTime, p.cycleOn, p.state);
+        return p;
+    }
+
     RecordingMessenger messenger;
     ScriptedPort* port; // owned by pellix
     cPellix pellix;
@@ -45,15 +60,7 @@ TEST_F(PellixFixture, ReadsTheFieldsOfSuccessAnswers) {
     EXPECT_EQ(first, 150);
     EXPECT_EQ(second, 12345);
 
-    double firstTime = 0;
-    double secondTime = 0;
-    int cycleOn = 0;
-    int state = 0;
-    EXPECT_EQ(pellix.StationParameters(firstTime, secondTime, cycleOn, state), 1);
-    EXPECT_EQ(firstTime, 50);
-    EXPECT_EQ(secondTime, 120);
-    EXPECT_EQ(cycleOn, 1);
-    EXPECT_EQ(state, 3);
+    EXPECT_TRUE(parameters() == (Parameters{1, 50, 120, 1, 3}));
 
     EXPECT_EQ(port->written(), "D\rT\rP\r");
     EXPECT_TRUE(messenger.errors.empty());
@@ -137,14 +144,7 @@ namespace {
 TEST_F(PellixFixture, LateAnswerIsNotTakenForTheNextCommands) {
     port->answer("P", "---05012013\r");
     port->feed("---0000015000012345\r");
-    double firstTime = 0;
-    double secondTime = 0;
-    int cycleOn = 0;
-    int state = 0;
-    EXPECT_EQ(pellix.StationParameters(firstTime, secondTime, cycleOn, state), 1);
-    EXPECT_EQ(secondTime, 120);
-    EXPECT_EQ(cycleOn, 1);
-    EXPECT_EQ(state, 3);
+    EXPECT_TRUE(parameters() == (Parameters{1, 50, 120, 1, 3}));
     EXPECT_EQ(port->written(), "P\r");
 }
 

@@ -116,15 +116,7 @@ protected:
 
     // Ticks until the condition holds, a little apart so that the run's own waits can pass.
     bool tickUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            tick();
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return repeatUntil([this] { tick(); }, condition, timeoutMs, 50);
     }
 
     // A tick that is due to query the controller.
@@ -135,15 +127,7 @@ protected:
 
     // Queries until the condition holds (the simulated machine moves on its own clock).
     bool queryUntil(const std::function<bool()>& condition, int timeoutMs = 8000) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            queryNow();
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return repeatUntil([this] { queryNow(); }, condition, timeoutMs, 20);
     }
 
     // The device's line goes, as an unplugged adapter: the program's end hangs up.
@@ -167,6 +151,19 @@ protected:
     std::unique_ptr<TMain> window;
 
 private:
+    static bool repeatUntil(const std::function<void()>& step,
+                            const std::function<bool()>& condition, int timeoutMs, int pauseMs) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            step();
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        }
+        return false;
+    }
+
     struct Line {
         int com = 0;
         sim::PtyLine pty;
