@@ -20,7 +20,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -51,6 +54,47 @@ const Scenario kScenarios[] = {
     {"controller-absent", "", "\"porta_com\"=\"9\"\n"},
     {"station-silent", "reject silent on\n", ""},
 };
+
+// Processor seconds of each thread of this process, by thread name, from /proc.
+std::map<std::string, double> threadCpuSeconds() {
+    std::map<std::string, double> byName;
+    const double ticksPerSecond = double(sysconf(_SC_CLK_TCK));
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const int open = line.indexOf('('), close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (open < 0 || close < 0 || fields.size() < 13)
+            continue;
+        // After the name: state is field 0, utime field 11 and stime field 12.
+        byName[line.mid(open + 1, close - open - 1).toStdString()] +=
+            (fields[11].toDouble() + fields[12].toDouble()) / ticksPerSecond;
+    }
+    return byName;
+}
+
+std::string busiestThreads(const std::map<std::string, double>& before,
+                           const std::map<std::string, double>& after, double wallSeconds) {
+    std::vector<std::pair<double, std::string>> shares;
+    for (const auto& [name, seconds] : after) {
+        const auto earlier = before.find(name);
+        const double used = seconds - (earlier == before.end() ? 0 : earlier->second);
+        if (used > 0)
+            shares.emplace_back(100 * used / wallSeconds, name);
+    }
+    std::sort(shares.rbegin(), shares.rend());
+    std::string text;
+    for (std::size_t i = 0; i < shares.size() && i < 4; ++i) {
+        char part[64];
+        std::snprintf(part, sizeof part, "%s%s %.2f %%", i ? ", " : "", shares[i].second.c_str(),
+                      shares[i].first);
+        text += part;
+    }
+    return text;
+}
 
 double cpuSeconds() {
     rusage usage{};
@@ -111,6 +155,7 @@ void measure(const Scenario& scenario, int seconds) {
             sinceLast.restart();
         });
         const double cpuBefore = cpuSeconds();
+        const auto threadsBefore = threadCpuSeconds();
         QElapsedTimer wall;
         wall.start();
         sinceLast.start();
@@ -119,13 +164,14 @@ void measure(const Scenario& scenario, int seconds) {
         probe.stop();
         const double wallSeconds = double(wall.elapsed()) / 1000;
         const double cpu = cpuSeconds() - cpuBefore;
+        const std::string threads = busiestThreads(threadsBefore, threadCpuSeconds(), wallSeconds);
 
         std::printf("%-18s probe ticks %6zu of %6d  late median %7.2f ms  p99 %8.2f ms  "
-                    "max %8.1f ms  CPU %5.2f %% of one core\n",
+                    "max %8.1f ms  CPU %5.2f %% of one core (%s)\n",
                     scenario.name, lateMs.size(), int(wallSeconds * 1000 / kProbeMs),
                     percentile(lateMs, 0.5), percentile(lateMs, 0.99),
                     lateMs.empty() ? 0.0 : *std::max_element(lateMs.begin(), lateMs.end()),
-                    100 * cpu / wallSeconds);
+                    100 * cpu / wallSeconds, threads.c_str());
         std::fflush(stdout);
         window.close();
     }
