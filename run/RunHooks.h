@@ -7,7 +7,10 @@
 // Where the main window hands work to the windows and modules that serve it (program display,
 // totals, download encoding, lot data, service windows, export, end of lot). Each is empty until
 // its owner fills it in; an empty hook does nothing and the run goes on without it. The hooks that
-// talk to a device are coroutines: the run awaits them, and they await the device's lane.
+// talk to a device are coroutines: the run awaits them, and they await the device's lane. Fill
+// them with a plain lambda that calls a coroutine member of the window that serves them
+// (`[w] { return w->collect(); }`): a coroutine lambda's captures live in the lambda, not in
+// the coroutine, and would go if the hook were ever replaced while one waits.
 struct RunHooks {
     // Start-up: the COM numbers found ("1,3,4"), for the installation dialog's port choices.
     std::function<void(const QString& ports)> portsListed;
