@@ -23,39 +23,33 @@ bool SettingValue::operator==(const SettingValue& other) const {
 }
 
 const SettingValue* SettingsSection::find(const QString& name) const {
-    for (const NamedValue& entry : values_) {
-        if (entry.name.compare(name, Qt::CaseInsensitive) == 0) {
-            return &entry.value;
-        }
-    }
-    return nullptr;
+    const auto at = positions_.constFind(name.toCaseFolded());
+    return at == positions_.cend() ? nullptr : &values_[*at].value;
 }
 
 void SettingsSection::set(const QString& name, SettingValue value) {
-    for (NamedValue& entry : values_) {
-        if (entry.name.compare(name, Qt::CaseInsensitive) == 0) {
-            entry.value = std::move(value);
-            return;
-        }
+    const QString key = name.toCaseFolded();
+    const auto at = positions_.constFind(key);
+    if (at != positions_.cend()) {
+        values_[*at].value = std::move(value);
+        return;
     }
+    positions_.insert(key, values_.size());
     values_.push_back({name, std::move(value)});
 }
 
 const SettingsSection* SettingsTree::section(const QString& name) const {
-    for (const SettingsSection& s : sections_) {
-        if (s.name().compare(name, Qt::CaseInsensitive) == 0) {
-            return &s;
-        }
-    }
-    return nullptr;
+    const auto at = positions_.constFind(name.toCaseFolded());
+    return at == positions_.cend() ? nullptr : &sections_[*at];
 }
 
 SettingsSection& SettingsTree::writableSection(const QString& name) {
-    for (SettingsSection& s : sections_) {
-        if (s.name().compare(name, Qt::CaseInsensitive) == 0) {
-            return s;
-        }
+    const QString key = name.toCaseFolded();
+    const auto at = positions_.constFind(key);
+    if (at != positions_.cend()) {
+        return sections_[*at];
     }
+    positions_.insert(key, sections_.size());
     sections_.push_back(SettingsSection(name));
     return sections_.back();
 }

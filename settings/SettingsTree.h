@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
 
 // The company key in memory: sections of named values, each value text or a 32-bit integer, all
-// kept in the order they were first written (the backup file lists them in that order).
+// kept in the order they were first written (the backup file lists them in that order). Names
+// compare without regard to case, as they do in the registry the settings came from; lookups go
+// through a hash of the case-folded name, so a file of many thousand values reads in linear time.
 
 inline constexpr char kSectionOrv[] = "orv";
 inline constexpr char kSectionOxr[] = "oxr";
@@ -44,7 +47,6 @@ public:
     const QString& name() const { return name_; }
     const QVector<NamedValue>& values() const { return values_; }
 
-    // Names compare without regard to case, as they do in the registry the settings came from.
     const SettingValue* find(const QString& name) const;
     // An existing name keeps its place and its spelling; a new one goes to the end.
     void set(const QString& name, SettingValue value);
@@ -52,6 +54,7 @@ public:
 private:
     QString name_;
     QVector<NamedValue> values_;
+    QHash<QString, qsizetype> positions_; // case-folded name -> index in values_
 };
 
 class SettingsTree {
@@ -63,4 +66,5 @@ public:
 
 private:
     QVector<SettingsSection> sections_;
+    QHash<QString, qsizetype> positions_; // case-folded name -> index in sections_
 };
