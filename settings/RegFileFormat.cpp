@@ -1,6 +1,7 @@
 #include "RegFileFormat.h"
 
-#include <QStringList>
+#include <QByteArrayList>
+#include <QStringDecoder>
 
 namespace {
 
@@ -127,12 +128,18 @@ QByteArray formatRegFile(const SettingsTree& tree) {
 }
 
 std::optional<RegParseError> parseRegFile(const QByteArray& text, SettingsTree& tree) {
-    const QStringList lines = QString::fromUtf8(text).split(u'\n');
+    const QByteArrayList lines = text.split('\n');
     SettingsSection* section = nullptr;
     bool headerAllowed = true;
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
         const int lineNumber = i + 1;
+        // Bytes that are not UTF-8 would come back as U+FFFD at the next save: the line is
+        // refused while the technician can still see what was meant.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = QString(utf8(lines[i])).trimmed();
+        if (utf8.hasError()) {
+            return RegParseError{lineNumber, QStringLiteral("byte non validi in UTF-8")};
+        }
         if (line.isEmpty() || line.startsWith(u';')) {
             continue;
         }

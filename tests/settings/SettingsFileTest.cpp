@@ -92,6 +92,9 @@ TEST(SettingsFile, ReportsTheLineThatDoesNotParseAndNeverOverwritesIt) {
         {"[HKEY_LOCAL_MACHINE\\Quarvel\\orv]\n", 1},
         {"[HKEY_CURRENT_USER\\Quarvel\\orv\\sub]\n", 1},
         {"Windows Registry Editor Version 5.00\nporta_com=1\n", 2},
+        // Latin-1 text: the next save would turn the byte into U+FFFD.
+        {"[HKEY_CURRENT_USER\\Quarvel\\orv]\n\"a\"=\"b\"\n\"direxp\"=\"c:\\\\caf\xe8\"\n", 3},
+        {"[HKEY_CURRENT_USER\\Quarvel\\orv]\n\"a\xc3\"=\"b\"\n", 2},
     };
     TempFolder folder;
     const QString path = folder.path("settings.reg");
