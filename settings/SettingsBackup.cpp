@@ -32,6 +32,26 @@ MenuOutcome noMedium() {
                                         "Dischetto sul floppy non presente o non leggibile!")));
 }
 
+bool holdsLineBreak(const QString& text) {
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+// A value whose line would not read back as itself: a line break would split it, and what follows
+// the break (a forged "String(password_inst)=" line, say) would be restored as a value of its
+// own; a name holding ")=" would end early. Empty when every value can be written.
+QString unwritableValue(const SettingsSection* orv) {
+    if (orv == nullptr) {
+        return {};
+    }
+    for (const NamedValue& entry : orv->values()) {
+        if (holdsLineBreak(entry.name) || entry.name.contains(QLatin1String(kNameEnd)) ||
+            (!entry.value.isInteger() && holdsLineBreak(entry.value.text()))) {
+            return entry.name;
+        }
+    }
+    return {};
+}
+
 QByteArray backupText(const SettingsSection* orv) {
     QByteArray out;
     if (orv == nullptr) {
@@ -84,11 +104,21 @@ MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFil
     if (!store.read(tree, error)) {
         return shown(MenuOutcome::Box::Error, error);
     }
+    const SettingsSection* orv = tree.section(QLatin1String(kSectionOrv));
+    const QString unwritable = unwritableValue(orv);
+    if (!unwritable.isEmpty()) {
+        return shown(MenuOutcome::Box::Error,
+                     text(QT_TRANSLATE_NOOP("SettingsBackup",
+                                            "Salvataggio non eseguito, nessun file scritto: "
+                                            "l'impostazione \"%1\" contiene un a capo (o "
+                                            "\")=\" nel nome) e non si potrebbe ripristinare."))
+                         .arg(unwritable));
+    }
     QSaveFile file(QDir(folder).filePath(QLatin1String(kBackupFileName)));
     if (!file.open(QIODevice::WriteOnly)) {
         return fileError(file);
     }
-    file.write(backupText(tree.section(QLatin1String(kSectionOrv))));
+    file.write(backupText(orv));
     if (!file.commit()) {
         return fileError(file);
     }

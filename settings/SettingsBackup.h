@@ -18,7 +18,8 @@ struct MenuOutcome {
 };
 
 // chosenFile is the name picked in the save dialog, empty when the dialog was cancelled; the
-// backup always goes to "orvinst" in its folder.
+// backup always goes to "orvinst" in its folder. A text holding a line break (or a name holding
+// ")=") could not be restored as itself: the backup is refused, naming it, and no file is written.
 MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFile);
 
 // chosenFile is the file picked in the open dialog, empty when it was cancelled. The values the

@@ -131,6 +131,31 @@ TEST_F(BackupRestore, CancelledDialogsAndMissingFolders) {
     EXPECT_TRUE(unreadable.message.contains("absent.ini"));
 }
 
+TEST_F(BackupRestore, RefusesAValueThatWouldNotReadBackAsItself) {
+    const struct {
+        const char* what;
+        QString name;
+        QString text;
+    } cases[] = {
+        {"forged line in a text", "copyrigth", "Frutta\r\nString(password_inst)=1"},
+        {"line feed in a text", "direxp", "c:\\a\nb"},
+        {"carriage return in a text", "direxp", "c:\\a\rb"},
+        {"end of name inside a name", "password_inst)=1", "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store = MemoryStore();
+        store.put("orv", "numtazze", SettingValue::fromText("100"));
+        store.put("orv", c.name, SettingValue::fromText(c.text));
+        putFile(backupFile(), "previous backup");
+        const MenuOutcome outcome = backupSettings(store, folder.path("a"));
+        EXPECT_EQ(outcome.box, MenuOutcome::Box::Error);
+        EXPECT_TRUE(outcome.message.contains("\"" + c.name + "\""))
+            << outcome.message.toStdString();
+        EXPECT_EQ(fileBytes(backupFile()), "previous backup");
+    }
+}
+
 TEST_F(BackupRestore, AMissingSectionGivesAnEmptyBackup) {
     putFile(backupFile(), "old contents");
     EXPECT_EQ(backupSettings(store, folder.path("anything.txt")).box,
