@@ -3,39 +3,68 @@
 #include "InstallString.h"
 #include "NumberText.h"
 
+#include <QStringList>
+#include <limits>
+
 namespace {
 
+// What a value must lie within to be held: the width of its field in the installation string,
+// or the choices it stands for.
+struct Limits {
+    int lowest;
+    int highest;
+};
+
+constexpr Limits kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+constexpr Limits kTwoDigits{0, 99};
+constexpr Limits kFourDigits{0, 9999};
+// The cup count is the one field the controller reads wider than three digits.
+constexpr Limits kCups{1, 9999};
+// Stored "Qualità1" to "Qualità5".
+constexpr Limits kStoredQuality{1, 5};
+// 0 and steps above 6 read as 1; only a negative step is refused.
+constexpr Limits kTareStep{0, std::numeric_limits<int>::max()};
+// The controller takes 0 to 100; 100 is the one value of three digits.
+constexpr Limits kMagnetTime{0, 100};
+
 // Reads keys in order and, like the original reading, stops at the first strict key that does not
-// hold a number: every later key keeps its default.
+// hold a number: every later key keeps its default. A number outside its limits is refused (the
+// key keeps its default) and the reading goes on. Every refusal is reported with key and text.
 class KeyReader {
 public:
     explicit KeyReader(const SettingsTree& tree)
         : tree_(tree) {}
 
-    const QString& error() const { return error_; }
+    QString problems() const { return problems_.join(u'\n'); }
 
-    void strict(const char* section, const QString& key, int& target) {
+    void strict(const char* section, const QString& key, int& target, Limits limits = kAnyNumber) {
         const SettingValue* value = find(section, key);
         if (value == nullptr) {
             return;
         }
+        std::optional<std::int32_t> number;
         if (value->isInteger()) {
-            target = value->integer();
+            number = value->integer();
+        } else {
+            number = strictInt(value->text().toStdString());
+        }
+        if (!number) {
+            stopped_ = true;
+            problems_ << QStringLiteral("Impostazione \"%1\": \"%2\" non è un numero intero valido")
+                             .arg(key, value->text());
             return;
         }
-        if (const std::optional<std::int32_t> number = strictInt(value->text().toStdString())) {
-            target = *number;
-            return;
-        }
-        error_ = QStringLiteral("Impostazione \"%1\": \"%2\" non è un numero intero valido")
-                     .arg(key, value->text());
+        hold(key, *value, *number, limits, target);
     }
-    void strict(const QString& key, int& target) { strict(kSectionOrv, key, target); }
+    void strict(const QString& key, int& target, Limits limits = kAnyNumber) {
+        strict(kSectionOrv, key, target, limits);
+    }
 
-    void lenient(const QString& key, int& target) {
+    void lenient(const QString& key, int& target, Limits limits = kAnyNumber) {
         if (const SettingValue* value = find(kSectionOrv, key)) {
-            target =
-                value->isInteger() ? value->integer() : lenientInt(value->text().toStdString());
+            hold(key, *value,
+                 value->isInteger() ? value->integer() : lenientInt(value->text().toStdString()),
+                 limits, target);
         }
     }
 
@@ -60,46 +89,60 @@ public:
     }
 
     template <std::size_t N>
-    void strictNumbered(const char* stem, std::array<int, N>& targets, int firstNumber = 1) {
+    void strictNumbered(const char* stem, std::array<int, N>& targets, Limits limits = kAnyNumber,
+                        int firstNumber = 1) {
         for (std::size_t i = 0; i < N; ++i) {
-            strict(QLatin1String(stem) + QString::number(firstNumber + int(i)), targets[i]);
+            strict(QLatin1String(stem) + QString::number(firstNumber + int(i)), targets[i], limits);
         }
     }
 
 private:
     const SettingValue* find(const char* section, const QString& key) const {
-        if (!error_.isEmpty()) {
+        if (stopped_) {
             return nullptr;
         }
         const SettingsSection* s = tree_.section(QLatin1String(section));
         return s == nullptr ? nullptr : s->find(key);
     }
 
+    void hold(const QString& key, const SettingValue& value, int number, Limits limits,
+              int& target) {
+        if (number < limits.lowest || number > limits.highest) {
+            problems_ << QStringLiteral("Impostazione \"%1\": \"%2\" fuori dai limiti (da %3 a %4)")
+                             .arg(key, value.text())
+                             .arg(limits.lowest)
+                             .arg(limits.highest);
+            return;
+        }
+        target = number;
+    }
+
     const SettingsTree& tree_;
-    QString error_;
+    bool stopped_ = false;
+    QStringList problems_;
 };
 
 void readKeys(KeyReader& r, MachineSettings& s) {
     r.strict("porta_com", s.porta_com);
     r.strict("porta_aux", s.porta_aux);
     r.strict("porta_scarti", s.porta_scarti);
-    r.strict("numlinee", s.numlinee);
-    r.strict("numuscite", s.numuscite);
-    r.strict("numtazze", s.numtazze);
+    r.strict("numlinee", s.numlinee, {1, 4});
+    r.strict("numuscite", s.numuscite, {1, 30});
+    r.strict("numtazze", s.numtazze, kCups);
     r.strict("tipoatt", s.tipoatt);
     r.strict("totaligrammi", s.totaligrammi);
     r.strict("stampagrammi", s.stampagrammi);
     r.strict("archiviazione", s.archiviazione);
     r.strict("stampa", s.stampa);
     r.strict("txremoto", s.txremoto);
-    r.strict("zeroencoder", s.zeroencoder);
-    r.strictNumbered("inenc", s.inenc);
-    r.strictNumbered("fienc", s.fienc);
-    r.strictNumbered("kpeso", s.kpeso);
-    r.strict("apermagn", s.apermagn);
-    r.strictNumbered("uscita", s.uscita);
+    r.strict("zeroencoder", s.zeroencoder, kTwoDigits);
+    r.strictNumbered("inenc", s.inenc, kTwoDigits);
+    r.strictNumbered("fienc", s.fienc, kTwoDigits);
+    r.strictNumbered("kpeso", s.kpeso, kFourDigits);
+    r.strict("apermagn", s.apermagn, kTwoDigits);
+    r.strictNumbered("uscita", s.uscita, kTwoDigits);
     std::array<int, 4> storedQuality{1, 1, 1, 1};
-    r.strictNumbered("qualitaL", storedQuality);
+    r.strictNumbered("qualitaL", storedQuality, kStoredQuality);
     for (std::size_t i = 0; i < storedQuality.size(); ++i) {
         s.qualitaL[i] = storedQuality[i] - 1;
     }
@@ -111,14 +154,14 @@ void readKeys(KeyReader& r, MachineSettings& s) {
     r.text("prn_font_name", s.prn_font_name);
     r.text("prn_font_size", s.prn_font_size);
     r.text("prn_font_set", s.prn_font_set);
-    r.strict("lev_dtara", s.lev_dtara);
+    r.strict("lev_dtara", s.lev_dtara, kTareStep);
     if (s.lev_dtara == 0 || s.lev_dtara > 6) {
         s.lev_dtara = 1;
     }
     r.flagS(kSectionOrv, "taratazza", s.taratazza);
     r.flagS(kSectionOrv, "tarainc", s.tarainc);
     r.strict("xmoltiply", s.xmoltiply);
-    r.lenient("durata magneti", s.durata_magneti);
+    r.lenient("durata magneti", s.durata_magneti, kMagnetTime);
     r.text("copyrigth", s.copyrigth);
     r.lenient("delay tara", s.delay_tara);
     r.lenient("distanza fc", s.distanza_fc);
@@ -127,7 +170,7 @@ void readKeys(KeyReader& r, MachineSettings& s) {
     r.equalsSi("prod-oraria", s.prod_oraria);
     r.equalsSi("v_tazzebad", s.v_tazzebad);
     r.flagS(kSectionLog, "rx_osc", s.rx_osc);
-    r.strictNumbered("limpercq", s.limpercq, 2);
+    r.strictNumbered("limpercq", s.limpercq, kAnyNumber, 2);
     r.strict("ritfc", s.ritfc);
     r.strict("ncopie", s.ncopie);
     r.text("direxp", s.direxp);
@@ -144,8 +187,9 @@ SettingsOutcome loadSettings(MachineSettings& settings, const ISettingsStore& st
     if (store.read(tree, outcome.error)) {
         KeyReader reader(tree);
         readKeys(reader, loaded);
-        outcome.error = reader.error();
+        outcome.error = reader.problems();
     }
+    loaded.loadProblem = outcome.error;
     loaded.installString = buildInstallString(loaded);
     settings = loaded;
     return outcome;

@@ -64,6 +64,13 @@ struct MachineSettings {
     QString installString;
     bool withInstallTail = false;
 
+    // Why the last load could not take every stored value (a text that is not a number, a number
+    // its field cannot hold, a store that cannot be read); empty when it took them all. While it
+    // is set the record holds defaults in place of stored values: it must not configure the
+    // controller, and saveSettings refuses to write it over the store.
+    QString loadProblem;
+    bool incomplete() const { return !loadProblem.isEmpty(); }
+
     MachineSettings();
 };
 
@@ -72,12 +79,16 @@ MachineSettings& machineSettings();
 
 // Reads every key from the store, in the order of the key table, and rebuilds installString.
 // Absent keys keep their defaults. A strict key holding text that is not a number stops the
-// reading there: the keys read so far keep their values, the rest their defaults, and the message
-// names the key and its text. An unreadable store leaves every default and says why.
+// reading there: the keys read so far keep their values, the rest their defaults. A number that
+// its field in the installation string (or its list of choices) cannot hold is refused: the key
+// keeps its default and the reading goes on. An unreadable store leaves every default. Each
+// message names the key and its text (or where the store is unreadable), one per line; the same
+// text is left in loadProblem.
 SettingsOutcome loadSettings(MachineSettings& settings, const ISettingsStore& store);
 
 // Writes kq5.cfg into the working folder, then every writable key in one atomic write of the
 // store, and rebuilds installString. A service password held in clear is written as its hash.
-// When kq5.cfg cannot be written the store is left alone.
+// When kq5.cfg cannot be written the store is left alone. A record loaded incompletely is not
+// written at all: the message says why and nothing changes on disk.
 SettingsOutcome saveSettings(MachineSettings& settings, ISettingsStore& store,
                              const QString& workingFolder);

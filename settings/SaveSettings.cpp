@@ -95,6 +95,12 @@ void writeKeys(KeyWriter& w, const MachineSettings& s) {
 
 SettingsOutcome saveSettings(MachineSettings& settings, ISettingsStore& store,
                              const QString& workingFolder) {
+    // The defaults standing in for what could not be read would overwrite the stored values.
+    if (settings.incomplete()) {
+        return {QStringLiteral("Impostazioni non salvate: la lettura era incompleta e le "
+                               "impostazioni memorizzate verrebbero perse. Correggere prima:\n%1")
+                    .arg(settings.loadProblem)};
+    }
     SettingsOutcome outcome = writeKq5File(settings, workingFolder);
     if (!outcome.ok()) {
         return outcome;

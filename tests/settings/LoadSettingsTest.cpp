@@ -93,7 +93,8 @@ TEST(LoadSettings, ConvertsEachStoredForm) {
     } cases[] = {
         {"orv", "numtazze", SettingValue::fromText("120"), FIELD(s.numtazze), "120"},
         {"orv", "numtazze", SettingValue::fromInteger(130), FIELD(s.numtazze), "130"},
-        {"orv", "kpeso3", SettingValue::fromText("-25"), FIELD(s.kpeso[2]), "-25"},
+        {"orv", "kpeso3", SettingValue::fromText("0925"), FIELD(s.kpeso[2]), "925"},
+        {"orv", "numtazze", SettingValue::fromText("9999"), FIELD(s.numtazze), "9999"},
         {"orv", "uscita17", SettingValue::fromText("12"), FIELD(s.uscita[16]), "12"},
         {"orv", "qualitaL1", SettingValue::fromText("3"), FIELD(s.qualitaL[0]), "2"},
         {"orv", "rotdirection", SettingValue::fromText("rigth"), FIELD(s.rotdirection), "true"},
@@ -107,6 +108,7 @@ TEST(LoadSettings, ConvertsEachStoredForm) {
         {"orv", "prod-oraria", SettingValue::fromText("Si"), FIELD(s.prod_oraria), "false"},
         {"orv", "v_tazzebad", SettingValue::fromText("si"), FIELD(s.v_tazzebad), "true"},
         {"orv", "durata magneti", SettingValue::fromText(" 12x"), FIELD(s.durata_magneti), "12"},
+        {"orv", "durata magneti", SettingValue::fromText("100"), FIELD(s.durata_magneti), "100"},
         {"orv", "delay tara", SettingValue::fromText("$1F"), FIELD(s.delay_tara), "31"},
         {"orv", "distanza fc", SettingValue::fromText(""), FIELD(s.distanza_fc), "0"},
         {"orv", "point gest", SettingValue::fromText("abc"), FIELD(s.point_gest), "0"},
@@ -145,6 +147,59 @@ TEST(LoadSettings, StopsAtAStrictKeyThatIsNotANumber) {
     EXPECT_EQ(settings.installString, installStringBase(settings));
 }
 
+TEST(LoadSettings, RefusesNumbersTheirFieldCannotHoldAndReadsOn) {
+    const struct {
+        const char* key;
+        const char* stored;
+        Field field;
+    } cases[] = {
+        {"numlinee", "5", FIELD(s.numlinee)},
+        {"numlinee", "0", FIELD(s.numlinee)},
+        {"numuscite", "31", FIELD(s.numuscite)},
+        {"numtazze", "0", FIELD(s.numtazze)},
+        {"numtazze", "10000", FIELD(s.numtazze)},
+        {"zeroencoder", "100", FIELD(s.zeroencoder)},
+        {"inenc1", "-1", FIELD(s.inenc[0])},
+        {"fienc4", "100", FIELD(s.fienc[3])},
+        {"kpeso1", "-25", FIELD(s.kpeso[0])},
+        {"kpeso2", "10000", FIELD(s.kpeso[1])},
+        {"apermagn", "100", FIELD(s.apermagn)},
+        {"uscita30", "100", FIELD(s.uscita[29])},
+        {"qualitaL1", "0", FIELD(s.qualitaL[0])},
+        {"qualitaL4", "6", FIELD(s.qualitaL[3])},
+        {"lev_dtara", "-1", FIELD(s.lev_dtara)},
+        {"durata magneti", "-5", FIELD(s.durata_magneti)},
+        {"durata magneti", "101", FIELD(s.durata_magneti)},
+    };
+    const MachineSettings defaults;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        MemoryStore store;
+        store.put("orv", c.key, SettingValue::fromText(c.stored));
+        store.put("orv", "ncopie", SettingValue::fromText("4"));
+        MachineSettings settings;
+        settings.withInstallTail = true;
+        const SettingsOutcome outcome = loadSettings(settings, store);
+        EXPECT_TRUE(outcome.error.contains(QStringLiteral("\"%1\": \"%2\"").arg(c.key, c.stored)))
+            << outcome.error.toStdString();
+        EXPECT_EQ(settings.loadProblem, outcome.error);
+        EXPECT_EQ(c.field(settings), c.field(defaults));
+        EXPECT_EQ(settings.installString.size(), 106) << settings.installString.toStdString();
+        EXPECT_EQ(settings.ncopie, 4);
+    }
+}
+
+TEST(LoadSettings, ACompleteLoadClearsTheMarkOfAnEarlierOne) {
+    MemoryStore store;
+    store.put("orv", "numlinee", SettingValue::fromText("x"));
+    MachineSettings settings;
+    EXPECT_FALSE(loadSettings(settings, store).ok());
+    EXPECT_TRUE(settings.incomplete());
+    store.put("orv", "numlinee", SettingValue::fromText("3"));
+    EXPECT_TRUE(loadSettings(settings, store).ok());
+    EXPECT_FALSE(settings.incomplete());
+}
+
 TEST(LoadSettings, AnUnreadableStoreGivesDefaultsAndSaysWhere) {
     TempFolder folder;
     const QString path = folder.path("settings.reg");
@@ -153,6 +208,7 @@ TEST(LoadSettings, AnUnreadableStoreGivesDefaultsAndSaysWhere) {
     const SettingsOutcome outcome = loadSettings(settings, FileSettingsStore(path));
     EXPECT_TRUE(outcome.error.contains("\"" + path + "\", riga 3:")) << outcome.error.toStdString();
     EXPECT_EQ(settings.numtazze, 100);
+    EXPECT_TRUE(settings.incomplete());
 }
 
 } // namespace

@@ -171,6 +171,37 @@ TEST_F(SaveSettings, AStoreThatCannotBeReadIsNotOverwritten) {
     EXPECT_EQ(fileBytes(path), broken);
 }
 
+// A load that could not take every stored value leaves defaults in the record; saving them would
+// overwrite the calibration that is still in the file.
+TEST_F(SaveSettings, ARecordLoadedIncompletelyIsNeverWritten) {
+    const struct {
+        const char* what;
+        QByteArray line;
+    } cases[] = {
+        {"not a number", "\"numlinee\"=\"x\"\n"},
+        {"trailing blank", "\"numlinee\"=\"3 \"\n"},
+        {"out of range", "\"qualitaL1\"=\"0\"\n"},
+        {"file that does not parse", "numlinee=3\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder here;
+        const QString path = here.path("settings.reg");
+        const QByteArray stored = "[HKEY_CURRENT_USER\\Quarvel\\orv]\n" + c.line +
+                                  "\"numtazze\"=\"250\"\n\"kpeso1\"=\"1234\"\n";
+        putFile(path, stored);
+        FileSettingsStore file(path);
+        MachineSettings settings;
+        ASSERT_FALSE(loadSettings(settings, file).ok());
+        ASSERT_TRUE(settings.incomplete());
+
+        const SettingsOutcome outcome = saveSettings(settings, file, here.dir.path());
+        EXPECT_TRUE(outcome.error.contains(settings.loadProblem)) << outcome.error.toStdString();
+        EXPECT_EQ(fileBytes(path), stored);
+        EXPECT_FALSE(QFile::exists(here.path("kq5.cfg")));
+    }
+}
+
 TEST_F(SaveSettings, AKq5FileThatCannotBeWrittenStopsTheSave) {
     MachineSettings settings;
     const SettingsOutcome outcome = saveSettings(settings, store, folder.path("missing/folder"));
