@@ -4,38 +4,34 @@
 
 #include <QStringList>
 
-#include <fcntl.h>
+#include <fstream>
 #include <linux/serial.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kHighestPort = 99;
+constexpr char kTtyClassFolder[] = "/sys/class/tty";
+
+bool exists(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+}
 
 bool isInPortsFolder(const std::string& path) {
     const std::string folder = comPortsFolder();
     return path.compare(0, folder.size(), folder) == 0;
 }
 
-// A device node that cannot be opened (no permission, busy) is given the benefit of the doubt.
-bool hasUart(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    serial_struct info{};
-    const bool known = ::ioctl(fd, TIOCGSERIAL, &info) != 0 || info.type != PORT_UNKNOWN;
-    ::close(fd);
-    return known;
+std::string ttyName(const std::string& devicePath) {
+    return devicePath.substr(devicePath.rfind('/') + 1);
 }
 
 bool portPresent(int portNumber) {
     const std::optional<std::string> path = comDevicePath(portNumber);
-    struct stat status {};
-    if (!path || ::stat(path->c_str(), &status) != 0)
+    if (!path || !exists(*path))
         return false;
-    return isInPortsFolder(*path) || hasUart(*path);
+    return isInPortsFolder(*path) || uartFitted(kTtyClassFolder, ttyName(*path));
 }
 
 } // namespace
@@ -51,4 +47,13 @@ QString listSerialPorts(const std::function<bool(int)>& present) {
             numbers << QString::number(n);
     }
     return numbers.join(',');
+}
+
+bool uartFitted(const std::string& ttyClassFolder, const std::string& name) {
+    const std::string entry = ttyClassFolder + "/" + name;
+    if (!exists(entry + "/device"))
+        return false;
+    std::ifstream typeFile(entry + "/type");
+    int type = PORT_UNKNOWN;
+    return typeFile >> type && type != PORT_UNKNOWN;
 }

@@ -23,6 +23,33 @@ TEST(SerialPortList, JoinsPresentNumbersInOrder) {
     }
 }
 
+TEST(SerialPortList, AUartCountsWhenSysfsShowsItsDeviceAndAKnownType) {
+    const struct {
+        const char* name;
+        bool device;
+        const char* type; // nullptr: no type file
+        bool fitted;
+    } cases[] = {
+        {"ttyS0", true, "4\n", true},        {"ttyS1", true, "0\n", false},
+        {"ttyS2", false, "4\n", false},      {"ttyS3", true, nullptr, false},
+        {"ttyS4", true, "unknown\n", false},
+    };
+    QTemporaryDir sysfs;
+    for (const auto& c : cases) {
+        const QString entry = sysfs.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QDir().mkpath(c.device ? entry + "/device" : entry));
+        if (c.type != nullptr) {
+            QFile type(entry + "/type");
+            ASSERT_TRUE(type.open(QIODevice::WriteOnly));
+            type.write(c.type);
+        }
+    }
+    for (const auto& c : cases) {
+        EXPECT_EQ(uartFitted(sysfs.path().toStdString(), c.name), c.fitted) << c.name;
+    }
+    EXPECT_FALSE(uartFitted(sysfs.path().toStdString(), "ttyS9"));
+}
+
 TEST(SerialPortList, LinkInThePortsFolderCountsWhenItsDeviceExists) {
     QTemporaryDir config;
     const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
