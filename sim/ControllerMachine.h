@@ -6,6 +6,7 @@
 #include "FruitSource.h"
 #include "FruitTotals.h"
 
+#include <array>
 #include <vector>
 
 namespace sim {
@@ -43,15 +44,20 @@ public:
     const FruitTotals& lot() const { return lot_; }
     long long gramsGraded() const { return gramsGraded_; }
 
-    // Cups count from 1, lines from 0.
-    int cupTare(int line, int cup) const { return tares_[line][cup - 1]; }
-    int cupFault(int line, int cup) const { return cupFaults_[line][cup - 1]; }
+    // Cups count from 1, lines from 0; a place that is not on the chain reads 0.
+    int cupTare(int line, int cup) const { return onChain(tares_, line, cup); }
+    int cupFault(int line, int cup) const { return onChain(cupFaults_, line, cup); }
     int lastNet(int line) const { return lastNet_[line]; }
     int weightFactor(int line) const { return weightFactors_[line]; }
     // The factor that would make the line weigh true.
     int trueFactor(int line) const { return trueFactors_[line]; }
 
 private:
+    static int onChain(const std::array<std::vector<int>, kLines>& values, int line, int cup) {
+        const bool on =
+            line >= 0 && line < kLines && cup >= 1 && cup <= static_cast<int>(values[line].size());
+        return on ? values[line][cup - 1] : 0;
+    }
     void buildChain(int cups);
     void enter(char state, Clock::time_point at);
     Clock::duration cupInterval() const;

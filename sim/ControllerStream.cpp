@@ -102,10 +102,22 @@ int ControllerStream::nextCup(const ControllerMachine& machine) {
     return cup_;
 }
 
+// A configuration that shrank the chain or the lines while the stream ran: the next step starts
+// a new round on what the machine has now.
+void ControllerStream::keepOnTheMachine(const ControllerMachine& machine) {
+    if (line_ >= machine.lines()) {
+        line_ = 0;
+    }
+    if (cup_ > machine.cups()) {
+        cup_ = 0;
+    }
+}
+
 // The sample passes each line in turn; every pass refines the factor, starting from the one
 // in use, towards the factor that weighs the line true, and the weight follows.
 std::string ControllerStream::calibrationStep(const ControllerMachine& machine,
                                               FruitSource& source) {
+    keepOnTheMachine(machine);
     const int line = line_;
     line_ = (line_ + 1) % machine.lines();
     const int passes = ++passes_[line];
@@ -118,7 +130,8 @@ std::string ControllerStream::calibrationStep(const ControllerMachine& machine,
 }
 
 std::string ControllerStream::storedNetStep(const ControllerMachine& machine, FruitSource& source) {
-    if (line_ == 0) {
+    keepOnTheMachine(machine);
+    if (line_ == 0 || cup_ == 0) {
         nextCup(machine);
     }
     const int line = line_;

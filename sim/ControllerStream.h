@@ -46,6 +46,7 @@ private:
     std::string emptyCupStep(const ControllerMachine& machine, FruitSource& source);
     std::string traceStep(const ControllerMachine& machine, FruitSource& source);
     int nextCup(const ControllerMachine& machine);
+    void keepOnTheMachine(const ControllerMachine& machine);
 
     Kind kind_;
     Clock::time_point nextStep_;

@@ -57,6 +57,28 @@ TEST(ControllerStreams, AStartWithABadPayloadIsOnlyAcknowledged) {
     }
 }
 
+// A configuration that shrinks the chain or the lines while the stored-net test streams: every
+// later line names a line and a cup the machine has now.
+TEST(ControllerStreams, StayOnTheChainOfTheLatestConfiguration) {
+    const struct {
+        int streamedMs; // 10 ms a step: 125 steps end on line 2 of 4, 127 on line 4
+        int lines;
+    } cases[] = {{1250, 4}, {1270, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        ControllerHarness bench;
+        bench.exchange("S\r");
+        bench.wait(ms(c.streamedMs));
+        bench.configure(c.lines, 1);
+        const auto lines = linesOf(bench.wait(ms(500)));
+        ASSERT_GE(lines.size(), 40u);
+        for (const std::string& line : lines) {
+            EXPECT_LE(line[1] - '0', c.lines) << line;
+            EXPECT_EQ(line.substr(2, 4), "0001") << line;
+        }
+    }
+}
+
 TEST(ControllerStreams, CalibrationConvergesOnTheSampleLineByLine) {
     ControllerHarness bench;
     bench.bringToWork(3, 100);
