@@ -3,6 +3,7 @@
 #include "ControlChannel.h"
 #include "ControlChannelOptions.h"
 #include "ControlChannelSocket.h"
+#include "ControlLines.h"
 #include "LineSet.h"
 
 #include <cerrno>
@@ -61,7 +62,7 @@ bool writeAll(int fd, const std::string& text) {
 struct Peer {
     int in;
     int out;
-    std::string pending;
+    sim::ControlLines lines{kLongestCommand};
 };
 
 // Reads what the peer sent and runs every complete line. False when the peer is gone or does
@@ -72,19 +73,15 @@ bool serve(Peer& peer, sim::ControlChannel& channel, bool& quit) {
     if (n <= 0) {
         return n < 0 && (errno == EAGAIN || errno == EINTR);
     }
-    peer.pending.append(buffer, static_cast<std::size_t>(n));
-    for (std::size_t end = peer.pending.find('\n'); end != std::string::npos;
-         end = peer.pending.find('\n')) {
-        const sim::ControlChannel::Reply reply = channel.handle(peer.pending.substr(0, end));
-        peer.pending.erase(0, end + 1);
+    for (const sim::ControlLines::Line& line :
+         peer.lines.take(std::string_view(buffer, static_cast<std::size_t>(n)))) {
+        const sim::ControlChannel::Reply reply =
+            line.dropped ? sim::ControlChannel::Reply{"command too long, dropped\n"}
+                         : channel.handle(line.text);
         quit = quit || reply.quit;
         if (!writeAll(peer.out, reply.text)) {
             return false;
         }
-    }
-    if (peer.pending.size() > kLongestCommand) {
-        peer.pending.clear();
-        return writeAll(peer.out, "command too long, dropped\n");
     }
     return true;
 }
@@ -104,7 +101,7 @@ int run(const sim::SimulatorOptions& options) {
                 options.pacing ? "" : " without pacing", lines.describe().c_str());
     std::fflush(stdout);
 
-    std::vector<Peer> peers{{STDIN_FILENO, STDOUT_FILENO, {}}};
+    std::vector<Peer> peers{{STDIN_FILENO, STDOUT_FILENO}};
     bool quit = false;
     while (!quit) {
         std::vector<pollfd> fds{{signalPipe[0], POLLIN, 0}};
@@ -133,7 +130,7 @@ int run(const sim::SimulatorOptions& options) {
             const int client =
                 accept4(socket->fd(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (client >= 0) {
-                peers.push_back({client, client, {}});
+                peers.push_back({client, client});
             }
         }
         channel.followMachine();

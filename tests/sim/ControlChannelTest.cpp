@@ -1,4 +1,5 @@
 #include "ControlChannel.h"
+#include "ControlLines.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,30 @@ TEST(ControlChannelTest, RefusesMalformedLinesWithAHint) {
         EXPECT_FALSE(parsed.command) << line;
         EXPECT_NE(parsed.error.find(message), std::string::npos) << line << ": " << parsed.error;
     }
+}
+
+// What a peer's reads yield, one entry per line: its text, or "<dropped>".
+std::vector<std::string> linesOf(const std::vector<std::string>& reads) {
+    sim::ControlLines lines(16);
+    std::vector<std::string> taken;
+    for (const std::string& read : reads) {
+        for (const auto& line : lines.take(read)) {
+            taken.push_back(line.dropped ? "<dropped>" : line.text);
+        }
+    }
+    return taken;
+}
+
+TEST(ControlLines, CutsLinesAcrossReadsAndDropsAnOverlongLineUpToItsLineFeed) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(linesOf({"status\npow", "er on\n", "\n"}), (Lines{"status", "power on", ""}));
+    EXPECT_EQ(linesOf({"partial"}), Lines{});
+    // A long run of blanks ahead of a command would otherwise leave the command as its tail.
+    EXPECT_EQ(linesOf({std::string(10, ' '), std::string(10, ' '), "power off\nstatus\n"}),
+              (Lines{"<dropped>", "status"}));
+    EXPECT_EQ(linesOf({std::string(40, ' ') + "quit\nstatus\n"}), (Lines{"<dropped>", "status"}));
+    EXPECT_EQ(linesOf({std::string(16, 'x') + "\nscan A\n"}),
+              (Lines{std::string(16, 'x'), "scan A"}));
 }
 
 class ControlChannelMachineTest : public ::testing::Test {
