@@ -13,6 +13,10 @@ namespace sim {
 namespace {
 
 constexpr std::size_t kReadChunk = 4096;
+// What may wait to reach the device, about the buffer of a serial driver (two seconds at 19200
+// baud). While it is full the runner stops reading, so the program's writes wait in the terminal
+// as they would wait for a real line, instead of queueing hours of line time here.
+constexpr std::size_t kMostQueuedIn = 4096;
 // What a program that does not read may leave waiting beyond the terminal's own buffer; a serial
 // line would lose the oldest bytes in its overrun as well.
 constexpr std::size_t kMostUnwritten = 64 * 1024;
@@ -57,8 +61,11 @@ void LineRunner::run() {
                 wakeAt = std::min(wakeAt, *due);
             }
         }
-        pollfd fds[2] = {{fd_, static_cast<short>(POLLIN | (unwritten_.empty() ? 0 : POLLOUT)), 0},
-                         {line_.closeWatchFd(), POLLIN, 0}};
+        const bool roomIn = toDevice_.queued() < kMostQueuedIn;
+        pollfd fds[2] = {
+            {fd_, static_cast<short>((roomIn ? POLLIN : 0) | (unwritten_.empty() ? 0 : POLLOUT)),
+             0},
+            {line_.closeWatchFd(), POLLIN, 0}};
         const pollfd& line = fds[0];
         const timespec wait = toTimespec(std::max(wakeAt - now, Clock::duration::zero()));
         if (ppoll(fds, 2, &wait, nullptr) < 0 && errno != EINTR) {
@@ -86,7 +93,8 @@ void LineRunner::run() {
 
 bool LineRunner::readIncoming(Clock::time_point now) {
     char buffer[kReadChunk];
-    const ssize_t count = read(fd_, buffer, sizeof buffer);
+    const std::size_t room = kMostQueuedIn - std::min(toDevice_.queued(), kMostQueuedIn);
+    const ssize_t count = read(fd_, buffer, std::min(sizeof buffer, room));
     if (count < 0 && errno != EAGAIN && errno != EINTR) {
         report("read");
         return false;

@@ -12,7 +12,9 @@ namespace sim {
 
 // Runs one device on the device end of a line, on a thread of its own: hands it what the program
 // sends, lets it work every few milliseconds and writes what it emits, both ways at the pace of
-// the baud rate (0: no pacing). The device is used only under deviceMutex, which the control
+// the baud rate (0: no pacing). Like a serial driver it holds only a few kilobytes on their way to
+// the device: while they wait it reads no more, and a program that writes faster than the line
+// carries waits in its terminal. The device is used only under deviceMutex, which the control
 // channel takes too. The thread sleeps in poll between events and ends when the runner goes.
 class LineRunner {
 public:

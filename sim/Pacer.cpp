@@ -23,6 +23,7 @@ void Pacer::push(std::string_view bytes, Clock::time_point now) {
     if (bytes.empty()) {
         return;
     }
+    queued_ += bytes.size();
     const bool continuesLast = !bursts_.empty() && now <= lineFreeAt_;
     const auto start = std::max(now, lineFreeAt_);
     lineFreeAt_ = start + characterTime_ * static_cast<long>(bytes.size());
@@ -46,6 +47,7 @@ std::string Pacer::takeDue(Clock::time_point now) {
         }
         if (arrived > burst.delivered) {
             due.append(burst.bytes, burst.delivered, arrived - burst.delivered);
+            queued_ -= arrived - burst.delivered;
             burst.delivered = arrived;
         }
         if (burst.delivered < burst.bytes.size()) {

@@ -23,6 +23,8 @@ public:
     std::string takeDue(Clock::time_point now);
     // When the next byte arrives; empty when nothing is on the line.
     std::optional<Clock::time_point> nextDue() const;
+    // Bytes pushed that have not arrived yet.
+    std::size_t queued() const { return queued_; }
 
 private:
     // Bytes that went on the line back to back, from start on.
@@ -35,6 +37,7 @@ private:
     Clock::duration characterTime_;
     std::deque<Burst> bursts_;
     Clock::time_point lineFreeAt_{};
+    std::size_t queued_ = 0;
 };
 
 } // namespace sim

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +62,55 @@ TEST(PtyLineTest, PortOpensAgainAfterAnExclusiveUserClosedIt) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A device that only counts what reaches it.
+class CountingDevice : public sim::Device {
+public:
+    void receive(std::string_view bytes, sim::Clock::time_point) override {
+        received += bytes.size();
+    }
+    void advance(sim::Clock::time_point) override {}
+    std::string takeOutput(sim::Clock::time_point) override { return {}; }
+
+    std::atomic<std::size_t> received{0};
+};
+
+// Writes to the terminal without blocking for the given time, and returns how much it took.
+std::size_t flood(int fd, std::chrono::milliseconds during) {
+    const std::string chunk(64 * 1024, 'x');
+    std::size_t accepted = 0;
+    const auto end = std::chrono::steady_clock::now() + during;
+    while (std::chrono::steady_clock::now() < end) {
+        const ssize_t n = write(fd, chunk.data(), chunk.size());
+        if (n > 0) {
+            accepted += static_cast<std::size_t>(n);
+        } else {
+            pollfd writable{fd, POLLOUT, 0};
+            poll(&writable, 1, 20);
+        }
+    }
+    return accepted;
+}
+
+// A serial line carries 1 920 bytes a second at 19200 baud; a writer that floods it waits, as
+// it would for a real line, instead of piling up hours of line time in the simulator.
+TEST(LineRunnerTest, AFloodWaitsInTheTerminalInsteadOfQueueingWithoutEnd) {
+    sim::PtyLine line;
+    CountingDevice device;
+    std::mutex mutex;
+    const sim::LineRunner runner(device, mutex, line, 19200);
+    const int fd = open(line.terminalPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    termios mode{};
+    ASSERT_EQ(tcgetattr(fd, &mode), 0);
+    cfmakeraw(&mode);
+    ASSERT_EQ(tcsetattr(fd, TCSANOW, &mode), 0);
+
+    const std::size_t accepted = flood(fd, std::chrono::milliseconds(1500));
+    EXPECT_LT(accepted, 512u * 1024) << "the line took far more than it can carry";
+    EXPECT_GT(device.received.load(), 0u) << "the line still carries";
+    close(fd);
 }
 
 TEST(LineLinkTest, PublishesReplacesStaleLinksAndCleansUp) {
