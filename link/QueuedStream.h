@@ -23,6 +23,8 @@ public:
     void Terminate() { reader_.Terminate(); }
     // The oldest record not yet taken; false when none is waiting.
     bool Pop(Record& record) { return records_.Pop(record); }
+    // Records lost because the queue was full (see RecordQueue).
+    std::size_t Dropped() const { return records_.Dropped(); }
 
 private:
     RecordQueue<Record> records_;

@@ -67,18 +67,15 @@ void StreamReader::append(std::string chunk) {
 }
 
 void StreamReader::examine() {
-    // Lines that end before any marker are noise or answers of other commands: they go at once,
-    // so that the CR left behind by the previous record never holds up the next one.
-    auto cr = buffer_.find(kCr);
-    auto marker = buffer_.find(marker_);
-    while (cr != std::string::npos && (marker == std::string::npos || cr < marker)) {
-        buffer_.erase(0, cr + 1);
-        cr = buffer_.find(kCr);
-        marker = buffer_.find(marker_);
+    const std::string_view text(buffer_);
+    std::size_t start = 0;
+    for (auto cr = text.find(kCr); cr != std::string_view::npos; cr = text.find(kCr, start)) {
+        // A line without the marker is noise or the answer of another command.
+        const std::string_view line = text.substr(start, cr - start);
+        if (const auto marker = line.find(marker_); marker != std::string_view::npos) {
+            onLine_(line.substr(marker + 1));
+        }
+        start = cr + 1;
     }
-    if (cr == std::string::npos) {
-        return;
-    }
-    onLine_(std::string_view(buffer_).substr(marker + 1, cr - marker - 1));
-    buffer_.erase(0, cr);
+    buffer_.erase(0, start);
 }

@@ -11,8 +11,10 @@
 
 // The reading side of a streamed controller test: a thread that reads the port, finds lines that
 // start with the stream's marker letter and end with CR, and hands each line's text (after the
-// marker, without the CR) to the layout that owns it. One line is taken per read; whatever
-// follows the consumed line stays for the next read. Text before the marker is ignored.
+// marker, without the CR) to the layout that owns it. Every complete line of a read is handed
+// over, so that lines arriving together (a USB adapter delivers in packets) never leave the
+// reader behind its line; an incomplete line stays for the next read. Text before the marker
+// is ignored.
 class StreamReader {
 public:
     using LineHandler = std::function<void(std::string_view fields)>;

@@ -19,6 +19,8 @@ public:
     void Terminate() { reader_.Terminate(); }
     // The oldest trace not yet taken; false when none is waiting.
     bool Pop(rcTracciaGrafica& record) { return records_.Pop(record); }
+    // Traces lost because the queue was full (see RecordQueue).
+    std::size_t Dropped() const { return records_.Dropped(); }
     // The last complete trace line, from "O" to its CR included; empty before the first.
     std::string LastTraceLine() const;
     int TraceLog() const { return traceLog_; }

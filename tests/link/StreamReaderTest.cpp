@@ -180,21 +180,46 @@ TEST(StreamReader, LayoutsCutTheirFieldsAfterTheMarker) {
     }
 }
 
-TEST(StreamReader, TakesOneLinePerRead) {
+TEST(StreamReader, TakesEveryCompleteLineOfARead) {
     ChunkPort port;
     tCalibrazioneLinee reader(port);
     reader.Start();
-    port.push("P1000100020003\rP2000400050006\r");
+    port.push("P1000100020003\rnoise\rP2000400050006\rP30");
     ASSERT_TRUE(port.drained());
     rcCalibrazioneLinee record;
-    ASSERT_TRUE(reader.Pop(record));
-    EXPECT_EQ(record.line, "1");
-    EXPECT_FALSE(reader.Pop(record)) << "the second line waits for the next read";
+    for (const char* line : {"1", "2"}) {
+        ASSERT_TRUE(reader.Pop(record));
+        EXPECT_EQ(record.line, line);
+    }
+    EXPECT_FALSE(reader.Pop(record)) << "the third line is not complete yet";
 
-    port.push("P30");
+    port.push("00700080009\r");
     ASSERT_TRUE(port.drained());
     ASSERT_TRUE(reader.Pop(record));
-    EXPECT_EQ(record.line, "2");
+    EXPECT_EQ(record.line + record.passes, "30007");
+}
+
+// Lines that arrive faster than the window takes them: the reader keeps up with its line, and the
+// queue keeps the newest records and counts the ones it let go.
+TEST(StreamReader, AFullQueueDropsTheOldestAndCountsThem) {
+    ChunkPort port;
+    tCalibrazioneLinee reader(port);
+    reader.Start();
+    constexpr int kSent = 240;
+    std::string burst;
+    for (int i = 1; i <= kSent; ++i) {
+        burst += "P1" + std::to_string(1000 + i) + "00000000\r";
+    }
+    port.push(burst);
+    ASSERT_TRUE(port.drained());
+
+    constexpr int kKept = RecordQueue<rcCalibrazioneLinee>::kDefaultCapacity;
+    EXPECT_EQ(reader.Dropped(), std::size_t{kSent - kKept});
+    rcCalibrazioneLinee record;
+    for (int i = kSent - kKept + 1; i <= kSent; ++i) {
+        ASSERT_TRUE(reader.Pop(record));
+        EXPECT_EQ(record.passes, std::to_string(1000 + i));
+    }
     EXPECT_FALSE(reader.Pop(record));
 }
 
