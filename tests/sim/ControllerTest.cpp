@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "ControllerTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,14 @@ namespace {
 using ms = ControllerHarness::ms;
 
 struct ExchangeCase {
+    const char* name;
     std::string command;
     std::string expected; // a pattern for the whole output: echo, then the answer
 };
+
+void PrintTo(const ExchangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControllerExchange : public testing::TestWithParam<ExchangeCase> {};
 
@@ -30,25 +36,39 @@ const std::string install = installationText(4, 100);
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ControllerExchange,
-    testing::Values(
-        ExchangeCase{"A0\r", "A04001230\\d{3}\\d{4}\\d{15}\r"},
-        ExchangeCase{"A1\r", "A14001231\\d{3}\\d{4}\\d{15}\r"},
-        ExchangeCase{">0\r", ">0KL3 SIM 1\\.00\r"}, ExchangeCase{">1\r", ">112\r"},
-        ExchangeCase{"-1\r", "-11\r"}, ExchangeCase{"-0\r", "-00\r"},
-        ExchangeCase{"-2\r", "-2[01]\r"}, ExchangeCase{"-30120009399\r", "-30120009399\r"},
-        ExchangeCase{"-41\r", "-41\r"}, ExchangeCase{"-40\r", "-40\r"},
-        ExchangeCase{"(0998100110001000\r", "\\(0998100110001000\r"},
-        ExchangeCase{"C" + install + "\r", "C" + install + "\r"}, ExchangeCase{"Z\r", "Z\r"},
-        ExchangeCase{"F" + programText(7, 0, 50, 10) + "\r",
-                     "F" + programText(7, 0, 50, 10) + "\r"},
-        ExchangeCase{"F073\r", "F073\r"}, ExchangeCase{"V1\r", "V1\r"},
-        ExchangeCase{"v1\r", "v1\r"}, ExchangeCase{"V20\r", "V20( {7}0){15}\r"},
-        ExchangeCase{"v23\r", "v23( {7}0){15}\r"}, ExchangeCase{"Q\r", "Q\\d{16}\r"},
-        ExchangeCase{"R\r", "R\\d{16}\r"}, ExchangeCase{"R001100\r", "R001100\\d{1600}\r"},
-        ExchangeCase{"R099005\r", "R099005\\d{32}0{48}\r"}, ExchangeCase{"S\r", "SOK\r"},
-        ExchangeCase{"T\r", "T\rT\\d{27}\r"}, ExchangeCase{"P200\r", "P200\r"},
-        ExchangeCase{"N010\r", "N010\r"}, ExchangeCase{"O1300\r", "O1300\r"},
-        ExchangeCase{"X12\r", "X12\r"}, ExchangeCase{"\r", ""}, ExchangeCase{"\x1b", "\x1b"}));
+    testing::Values(ExchangeCase{"StatusQuery", "A0\r", "A04001230\\d{3}\\d{4}\\d{15}\r"},
+                    ExchangeCase{"StatusQueryWithAlarm", "A1\r", "A14001231\\d{3}\\d{4}\\d{15}\r"},
+                    ExchangeCase{"Version", ">0\r", ">0KL3 SIM 1\\.00\r"},
+                    ExchangeCase{"BoardType", ">1\r", ">112\r"},
+                    ExchangeCase{"RotationClockwise", "-1\r", "-11\r"},
+                    ExchangeCase{"RotationAnticlockwise", "-0\r", "-00\r"},
+                    ExchangeCase{"RotationRead", "-2\r", "-2[01]\r"},
+                    ExchangeCase{"TareDelay", "-30120009399\r", "-30120009399\r"},
+                    ExchangeCase{"MagnetKindOne", "-41\r", "-41\r"},
+                    ExchangeCase{"MagnetKindOther", "-40\r", "-40\r"},
+                    ExchangeCase{"CalibrationFactors", "(0998100110001000\r",
+                                 "\\(0998100110001000\r"},
+                    ExchangeCase{"Configuration", "C" + install + "\r", "C" + install + "\r"},
+                    ExchangeCase{"ZeroAfterReset", "Z\r", "Z\r"},
+                    ExchangeCase{"ProgramPart", "F" + programText(7, 0, 50, 10) + "\r",
+                                 "F" + programText(7, 0, 50, 10) + "\r"},
+                    ExchangeCase{"ProgramPartCutShort", "F073\r", "F073\r"},
+                    ExchangeCase{"ZeroRunningTotals", "V1\r", "V1\r"},
+                    ExchangeCase{"ZeroLotTotals", "v1\r", "v1\r"},
+                    ExchangeCase{"RunningTotalsPage", "V20\r", "V20( {7}0){15}\r"},
+                    ExchangeCase{"LotTotalsPage", "v23\r", "v23( {7}0){15}\r"},
+                    ExchangeCase{"CellReadings", "Q\r", "Q\\d{16}\r"},
+                    ExchangeCase{"StoredTares", "R\r", "R\\d{16}\r"},
+                    ExchangeCase{"TareTable", "R001100\r", "R001100\\d{1600}\r"},
+                    ExchangeCase{"TareTableBeyondTheChain", "R099005\r", "R099005\\d{32}0{48}\r"},
+                    ExchangeCase{"StoredNetStart", "S\r", "SOK\r"},
+                    ExchangeCase{"EncoderStart", "T\r", "T\rT\\d{27}\r"},
+                    ExchangeCase{"CalibrationStart", "P200\r", "P200\r"},
+                    ExchangeCase{"EmptyCupStart", "N010\r", "N010\r"},
+                    ExchangeCase{"TraceStart", "O1300\r", "O1300\r"},
+                    ExchangeCase{"UnknownCommand", "X12\r", "X12\r"},
+                    ExchangeCase{"EmptyLine", "\r", ""}, ExchangeCase{"Escape", "\x1b", "\x1b"}),
+    CaseName());
 
 TEST(ControllerStatus, CarriesEachFieldAtItsPosition) {
     ControllerHarness bench;
@@ -139,10 +159,15 @@ TEST(ControllerPower, OffDropsAStreamAndAnswersHeldBack) {
 }
 
 struct FaultCase {
+    const char* name;
     sim::ControllerFault fault;
     std::string rightAway; // pattern of what comes at once for "A0" CR
     std::string later;     // pattern of what comes within the next two seconds
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControllerFaults : public testing::TestWithParam<FaultCase> {};
 
@@ -157,11 +182,13 @@ TEST_P(ControllerFaults, ShapeTheNextExchangeAsInjected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ControllerFaults,
-    testing::Values(FaultCase{sim::ControllerFault::NoEcho, "0\\d{28}\r", ""},
-                    FaultCase{sim::ControllerFault::LoseCharacter, "00\\d{28}\r", ""},
-                    FaultCase{sim::ControllerFault::Garbage, "[^\r]{3,8}A00\\d{28}\r", ""},
-                    FaultCase{sim::ControllerFault::LateAnswer, "A0", "0\\d{28}\r"},
-                    FaultCase{sim::ControllerFault::PartialAnswer, "A00\\d{13}", ""}));
+    testing::Values(
+        FaultCase{"NoEcho", sim::ControllerFault::NoEcho, "0\\d{28}\r", ""},
+        FaultCase{"LoseCharacter", sim::ControllerFault::LoseCharacter, "00\\d{28}\r", ""},
+        FaultCase{"Garbage", sim::ControllerFault::Garbage, "[^\r]{3,8}A00\\d{28}\r", ""},
+        FaultCase{"LateAnswer", sim::ControllerFault::LateAnswer, "A0", "0\\d{28}\r"},
+        FaultCase{"PartialAnswer", sim::ControllerFault::PartialAnswer, "A00\\d{13}", ""}),
+    CaseName());
 
 TEST(ControllerFaults, NoEchoLastsUntilClearedWhileOtherFaultsStrikeOnce) {
     ControllerHarness bench;

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "ControllerTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -112,10 +113,15 @@ TEST(ControllerGrading, AProgramTakesEffectOnlyWithAllFourLinesOfOneNumber) {
 }
 
 struct ZeroingCase {
+    const char* name;
     std::string command;
     bool runningZeroed;
     bool lotZeroed;
 };
+
+void PrintTo(const ZeroingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControllerZeroing : public testing::TestWithParam<ZeroingCase> {};
 
@@ -134,15 +140,21 @@ TEST_P(ControllerZeroing, ClearsOnlyItsOwnTotals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ControllerZeroing,
-                         testing::Values(ZeroingCase{"V1", true, false},
-                                         ZeroingCase{"v1", false, true},
-                                         ZeroingCase{"Z", true, true},
-                                         ZeroingCase{"V2", false, false}));
+                         testing::Values(ZeroingCase{"RunningTotals", "V1", true, false},
+                                         ZeroingCase{"LotTotals", "v1", false, true},
+                                         ZeroingCase{"Both", "Z", true, true},
+                                         ZeroingCase{"UnknownSet", "V2", false, false}),
+                         CaseName());
 
 struct LotEndCase {
+    const char* name;
     long long grams;
     long long fruit;
 };
+
+void PrintTo(const LotEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControllerLotEnd : public testing::TestWithParam<LotEndCase> {};
 
@@ -170,8 +182,9 @@ TEST_P(ControllerLotEnd, EndsByItselfStopsGradingAndRestartsOnZeroing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Criteria, ControllerLotEnd,
-                         testing::Values(LotEndCase{3000, 0}, LotEndCase{0, 20},
-                                         LotEndCase{2901, 0}));
+                         testing::Values(LotEndCase{"Grams", 3000, 0}, LotEndCase{"Fruit", 0, 20},
+                                         LotEndCase{"GramsReachedInsideAFruit", 2901, 0}),
+                         CaseName());
 
 TEST(ControllerLotEnd, EndsOnCommandOnlyWhileWorking) {
     ControllerHarness bench;

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "ControllerInstallation.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,16 @@ std::string base(const std::string& cups) {
 }
 
 struct InstallationCase {
+    const char* name;
     std::string text;
     int cups;
     char tareMode;
     int magnetTime;
 };
+
+void PrintTo(const InstallationCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControllerInstallation : public testing::TestWithParam<InstallationCase> {};
 
@@ -36,14 +42,17 @@ TEST_P(ControllerInstallation, ReadsEveryFieldWhateverTheWidth) {
     EXPECT_EQ(installation->magnetTime, GetParam().magnetTime);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ControllerInstallation,
-                         testing::Values(InstallationCase{base("100") + "L50", 100, 'L', 50},
-                                         InstallationCase{base("100"), 100, ' ', 0},
-                                         InstallationCase{base("1000"), 1000, ' ', 0},
-                                         InstallationCase{base("1000") + "T07", 1000, 'T', 7},
-                                         InstallationCase{base("100") + "4100", 100, '4', 100},
-                                         InstallationCase{base("512") + "600", 512, '6', 0},
-                                         InstallationCase{base("1000") + "307", 1000, '3', 7}));
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ControllerInstallation,
+    testing::Values(InstallationCase{"BaseAndTail", base("100") + "L50", 100, 'L', 50},
+                    InstallationCase{"BaseAlone", base("100"), 100, ' ', 0},
+                    InstallationCase{"WideCups", base("1000"), 1000, ' ', 0},
+                    InstallationCase{"WideCupsAndTail", base("1000") + "T07", 1000, 'T', 7},
+                    InstallationCase{"MagnetTime100", base("100") + "4100", 100, '4', 100},
+                    InstallationCase{"IncrementalTare", base("512") + "600", 512, '6', 0},
+                    InstallationCase{"WideCupsIncrementalTare", base("1000") + "307", 1000, '3',
+                                     7}),
+    CaseName());
 
 TEST(ControllerInstallation, RefusesWhatIsNotAnInstallation) {
     const std::string refused[] = {

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "ControllerTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,14 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 struct StreamCase {
+    const char* name;
     std::string start;
     std::string line; // pattern of every streamed line, without its CR
 };
+
+void PrintTo(const StreamCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControllerStreams : public testing::TestWithParam<StreamCase> {};
 
@@ -43,11 +49,12 @@ TEST_P(ControllerStreams, StreamLinesInTheirLayoutUntilEscape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, ControllerStreams,
-                         testing::Values(StreamCase{"P250", "P[1-4]\\d{12}"},
-                                         StreamCase{"S", "S[1-4]\\d{12}"},
-                                         StreamCase{"T", "T\\d{27}"},
-                                         StreamCase{"N010", "N[1-4]\\d{4}[+-]\\d{3}"},
-                                         StreamCase{"O2300", "O\\d{412}"}));
+                         testing::Values(StreamCase{"Calibration", "P250", "P[1-4]\\d{12}"},
+                                         StreamCase{"StoredNet", "S", "S[1-4]\\d{12}"},
+                                         StreamCase{"Encoder", "T", "T\\d{27}"},
+                                         StreamCase{"EmptyCups", "N010", "N[1-4]\\d{4}[+-]\\d{3}"},
+                                         StreamCase{"Trace", "O2300", "O\\d{412}"}),
+                         CaseName());
 
 TEST(ControllerStreams, AStartWithABadPayloadIsOnlyAcknowledged) {
     ControllerHarness bench;

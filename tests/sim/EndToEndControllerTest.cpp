@@ -27,6 +27,14 @@ bool isRightAlignedNumber(const std::string& field) {
 
 enum class Transport { PseudoTerminal, Memory };
 
+const char* transportName(Transport transport) {
+    return transport == Transport::PseudoTerminal ? "PseudoTerminal" : "Memory";
+}
+
+void PrintTo(Transport transport, std::ostream* os) {
+    *os << transportName(transport);
+}
+
 // The real controller link against the simulated controller, configured and running program 7.
 class EndToEndControllerTest : public ::testing::TestWithParam<Transport> {
 protected:
@@ -174,9 +182,6 @@ TEST_P(EndToEndControllerTest, StreamsDeliverRecordsAndStopOnEscape) {
 
 INSTANTIATE_TEST_SUITE_P(Transports, EndToEndControllerTest,
                          ::testing::Values(Transport::PseudoTerminal, Transport::Memory),
-                         [](const auto& info) {
-                             return info.param == Transport::PseudoTerminal ? "PseudoTerminal"
-                                                                            : "Memory";
-                         });
+                         [](const auto& info) { return transportName(info.param); });
 
 } // namespace
