@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace {
 
@@ -34,6 +35,22 @@ QString setPragma(QSqlDatabase& db, const QString& set, const QString& read,
     return {};
 }
 
+// SQLite's quick check reads every page once (about 0.1 s on an archive of 100 000 notes kept in
+// the file cache), so damage such as a page overwritten by a failing disk is found when the
+// archive opens, not by a later query that fails half-way through a lot. Empty when sound.
+QString damageFound(QSqlDatabase& db) {
+    constexpr int kReportedProblems = 5;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(%1)").arg(kReportedProblems)))
+        return sqlErrorText(q.lastError());
+    QStringList problems;
+    while (q.next())
+        problems << q.value(0).toString();
+    if (problems == QStringList{QStringLiteral("ok")})
+        return {};
+    return problems.isEmpty() ? tr("nessuna risposta") : problems.join(QStringLiteral("; "));
+}
+
 QString openSqlite(QSqlDatabase& db, const DatabaseAlias& alias, bool readOnly) {
     const QString folder = QFileInfo(alias.sqliteFile).absolutePath();
     if (!QDir().mkpath(folder))
@@ -60,6 +77,11 @@ QString openSqlite(QSqlDatabase& db, const DatabaseAlias& alias, bool readOnly) 
         if (!problem.isEmpty())
             return problem;
     }
+    const QString damage = damageFound(db);
+    if (!damage.isEmpty())
+        return tr("l'archivio è danneggiato (%1); ripristinarlo da una copia prima di "
+                  "continuare")
+            .arg(damage);
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -102,6 +103,53 @@ TEST(Durability, AReaderListsNotesWhileTheWriterStoresThem) {
     }
     EXPECT_TRUE(writer.running()) << "the writer stopped on an error";
     EXPECT_GT(seen, 0);
+}
+
+// Where the notes table starts in the file: its root page number times the page size.
+qint64 notesRootOffset(const QString& file, int* pageSize) {
+    qint64 offset = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "orv-layout");
+        db.setDatabaseName(file);
+        QSqlQuery q(db);
+        if (db.open() && q.exec("PRAGMA page_size") && q.next()) {
+            *pageSize = q.value(0).toInt();
+            if (q.exec("SELECT rootpage FROM sqlite_master WHERE name = 'bolle'") && q.next())
+                offset = (q.value(0).toLongLong() - 1) * *pageSize;
+        }
+    }
+    QSqlDatabase::removeDatabase("orv-layout");
+    return offset;
+}
+
+// A page of the notes zeroed on disk (a failing sector, say) is found when the archive opens,
+// not by a query that fails in the middle of a lot.
+TEST(Durability, AZeroedPageOfTheNotesIsReportedWhenTheArchiveOpens) {
+    QTemporaryDir folder;
+    DatabaseAlias alias;
+    alias.sqliteFile = folder.filePath("orvdata");
+    {
+        TDataModule1 data;
+        ASSERT_TRUE(data.open(alias)) << data.lastError().toStdString();
+        for (int num = 1; num <= 50; ++num)
+            ASSERT_TRUE(data.storeNote(expectedNote(num)));
+    }
+    int pageSize = 0;
+    const qint64 offset = notesRootOffset(alias.sqliteFile, &pageSize);
+    ASSERT_GT(offset, 0);
+    QFile file(alias.sqliteFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(offset));
+    ASSERT_EQ(file.write(QByteArray(pageSize, '\0')), pageSize);
+    file.close();
+
+    for (const auto access : {TDataModule1::Access::ReadWrite, TDataModule1::Access::ReadOnly}) {
+        TDataModule1 data;
+        EXPECT_FALSE(data.open(alias, access));
+        EXPECT_FALSE(data.isOpen());
+        EXPECT_TRUE(data.lastError().contains(alias.sqliteFile)) << data.lastError().toStdString();
+        EXPECT_TRUE(data.lastError().contains("danneggiato")) << data.lastError().toStdString();
+    }
 }
 
 } // namespace

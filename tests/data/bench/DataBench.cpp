@@ -56,8 +56,8 @@ int main() {
     std::printf(
         "Data store on SQLite (200 producers, 99 programs); times in ms, median of runs;\n"
         "in brackets the sqlite3 shell on the same file, per run, its start-up taken off.\n\n");
-    std::printf("%8s  %20s  %20s  %20s  %20s\n", "notes", "list with producer", "find note n",
-                "one day + fields", "store one note");
+    std::printf("%8s  %20s  %20s  %20s  %20s  %20s\n", "notes", "list with producer", "find note n",
+                "one day + fields", "store one note", "open (quick check)");
     for (int notes : {1000, 10000, 100000}) {
         QTemporaryDir folder;
         const QString file = folder.filePath("orvdata");
@@ -75,9 +75,17 @@ int main() {
         }
         const Figures ours = moduleFigures(data, notes);
         const Figures floor = shellFigures(file, notes);
-        std::printf("%8d  %9.3f (%8.3f)  %9.3f (%8.3f)  %9.3f (%8.3f)  %9.3f (%8.3f)\n", notes,
-                    ours.list, floor.list, ours.find, floor.find, ours.day, floor.day, ours.store,
-                    floor.store);
+        // A second module opening the same archive: the pragmas and the quick check of every
+        // page, with the file in the cache as it is at a restart of the program.
+        const double open = medianMs(5, [&] {
+            TDataModule1 again;
+            again.open(alias);
+        });
+        const double check = shellMilliseconds(file, "PRAGMA quick_check;\n", 5);
+        std::printf("%8d  %9.3f (%8.3f)  %9.3f (%8.3f)  %9.3f (%8.3f)  %9.3f (%8.3f)  %9.3f "
+                    "(%8.3f)\n",
+                    notes, ours.list, floor.list, ours.find, floor.find, ours.day, floor.day,
+                    ours.store, floor.store, open, check);
     }
     return 0;
 }
