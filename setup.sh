@@ -2,7 +2,8 @@
 # Sets up this machine for Orv and runs it.
 #   ./setup.sh run    build, then start the machine simulator and Orv connected to it
 #   ./setup.sh test   build (warnings are errors), run every test, then the link and simulator
-#                     tests again under AddressSanitizer and UndefinedBehaviorSanitizer
+#                     tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang, with
+#                     the standard library's bounds checks), replaying the fuzz target's corpus
 #   ./setup.sh bench  build and print the benchmark figures
 # On a fresh Debian 12 machine, as root, it first installs every package it needs; when they are
 # all present it installs nothing and an up-to-date build costs seconds.
