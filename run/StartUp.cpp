@@ -153,8 +153,10 @@ void TMain::showTotalsUnit(bool grams) {
 }
 
 void TMain::openDatabase() {
-    if (!data_.isOpen() && !data_.openUserDatabase())
-        boxes_.error(data_.lastError());
+    if (data_.isOpen() || data_.openUserDatabase())
+        return;
+    logEvent("archivio non aperto: " + data_.lastError().simplified().toStdString() + "\r\n");
+    boxes_.error(data_.lastError());
 }
 
 void TMain::restorePreviousRun() {

@@ -105,12 +105,32 @@ QCoro::Task<> TMain::identifyBoard() {
     co_await applyBoardCode();
 }
 
+bool TMain::settingsMaySetUpTheMachine() {
+    const MachineSettings& settings = machineSettings();
+    if (!settings.incomplete()) {
+        heldConfigurationReason_.clear();
+        return true;
+    }
+    // Defaults standing in for values that could not be read would replace the machine's own
+    // calibration: nothing goes out until the settings are mended.
+    panels_->setText(StatusPanels::kProgress,
+                     tr("Impostazioni incomplete: centralina non configurata"));
+    if (heldConfigurationReason_ != settings.loadProblem) {
+        heldConfigurationReason_ = settings.loadProblem;
+        logEvent("configurazione non inviata, impostazioni incomplete: " +
+                 settings.loadProblem.simplified().toStdString() + "\r\n");
+    }
+    return false;
+}
+
 QCoro::Task<> TMain::applyBoardCode() {
     const MachineSettings& settings = machineSettings();
+    const bool setUp = settingsMaySetUpTheMachine();
     switch (state_.boardCode) {
     case 1: {
         const TareDelay tare{settings.delay_tara, 0, kOldBoardTarePoint, 0};
-        co_await controller_->exchange([tare](cDravo& c) { return tare.sendTo(c); });
+        if (setUp)
+            co_await controller_->exchange([tare](cDravo& c) { return tare.sendTo(c); });
         menu_->tareTable()->setEnabled(false);
         setCupFieldsVisible(false, false);
         break;
@@ -120,7 +140,8 @@ QCoro::Task<> TMain::applyBoardCode() {
         menu_->tareTable()->setEnabled(!state_.oldBoardMode);
         setCupFieldsVisible(true, settings.v_tazzebad);
         const TareDelay tare = tareDelayOf(settings);
-        co_await controller_->exchange([tare](cDravo& c) { return tare.sendTo(c); });
+        if (setUp)
+            co_await controller_->exchange([tare](cDravo& c) { return tare.sendTo(c); });
         const auto rotation = co_await controller_->exchange([](cDravo& c) {
             return c.HasVersion() && c.ReadRotation(kUnits) ? std::optional(c.GetRotation())
                                                             : std::nullopt;
@@ -130,7 +151,7 @@ QCoro::Task<> TMain::applyBoardCode() {
             panels_->setText(StatusPanels::kProgress,
                              clockwise ? tr("set Encoder orario") : tr("set Encoder antiorario"));
             const bool wanted = machineSettings().rotdirection;
-            if (clockwise != wanted)
+            if (clockwise != wanted && setUp)
                 co_await controller_->exchange(
                     [wanted](cDravo& c) { return c.SetRotation(kUnits, wanted); });
         }
@@ -215,6 +236,8 @@ QCoro::Task<> TMain::followProgramNumber() {
 }
 
 QCoro::Task<> TMain::configureMachine() {
+    if (!settingsMaySetUpTheMachine())
+        co_return;
     const MachineSettings& settings = machineSettings();
     const TareDelay tare = tareDelayOf(settings);
     const int magnetKind = magnetTypeChanged_ ? 1 : 0;

@@ -98,6 +98,8 @@ private:
     void showCupReadings();
     QCoro::Task<> followProgramNumber();
     QCoro::Task<> configureMachine();
+    // False, shown and logged, while the settings were loaded incompletely.
+    bool settingsMaySetUpTheMachine();
     QCoro::Task<> sendProgramPart();
     QCoro::Task<> requestEndOfLot();
     void takeBarcode();
@@ -121,6 +123,8 @@ private:
     bool tickRunning_ = false;
     // The window is closing: its links are shut down and no flow starts any more work.
     bool closing_ = false;
+    // Why the configuration is held back, as last logged; empty while it goes out.
+    QString heldConfigurationReason_;
     // Set by the installation dialog when the magnet type changed; cleared by every apply.
     bool magnetTypeChanged_ = false;
 

@@ -320,6 +320,33 @@ TEST_F(RunLoop, ArchiveIsOpenBeforeTheListsAreLoaded) {
     EXPECT_TRUE(openForLists);
 }
 
+// Settings that could not all be read leave the machine unconfigured: the defaults standing in
+// for them would replace its calibration. The operator still follows the machine, the status
+// bar and the log say why, and nothing overwrites the stored values.
+TEST_F(RunLoop, SettingsReadIncompletelyNeverReachTheMachine) {
+    const QString stored = QStringLiteral("\"numlinee\"=\"x\"\n\"numtazze\"=\"250\"\n"
+                                          "\"kpeso1\"=\"1234\"\n");
+    start(stored);
+    ASSERT_FALSE(boxes.errors.isEmpty());
+    queryNow();
+    queryNow();
+    EXPECT_TRUE(state().connected);
+    EXPECT_EQ(controller.configuration(), "");
+    EXPECT_EQ(traffic.written(1).find("-3"), std::string::npos) << "no tare delay either";
+    EXPECT_EQ(panel(*window, StatusPanels::kProgress),
+              QStringLiteral("Impostazioni incomplete: centralina non configurata"));
+    EXPECT_EQ(log().count("configurazione non inviata, impostazioni incomplete: "), 1);
+
+    QFile file(QDir::current().filePath(QStringLiteral("settings.reg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    FileSettingsStore store(file.fileName());
+    EXPECT_FALSE(saveSettings(machineSettings(), store, QDir::currentPath()).ok());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
 TEST_F(RunLoop, QuitKeepsTheProgramInUseForTheNextStart) {
     start();
     state().currentProgram = 5;

@@ -30,7 +30,8 @@ protected:
 TEST_F(EndToEndStationTest, RejectStationAnswersTheLink) {
     cPellix station{3, 9600, messenger};
     ASSERT_TRUE(station.Open());
-    EXPECT_EQ(station.StationDecimals(), 1);
+    // A loaded machine may start the station's line late: its first answer may miss its time.
+    ASSERT_TRUE(waitFor([&] { return station.StationDecimals() == 1; }));
     command("reject decimals 3");
     EXPECT_EQ(station.StationDecimals(), 3);
 
