@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 
 namespace {
 
@@ -51,7 +52,12 @@ QString damageFound(QSqlDatabase& db) {
     return problems.isEmpty() ? tr("nessuna risposta") : problems.join(QStringLiteral("; "));
 }
 
-QString openSqlite(QSqlDatabase& db, const DatabaseAlias& alias, bool readOnly) {
+QString damageReport(const QString& damage) {
+    return tr("l'archivio è danneggiato (%1); ripristinarlo da una copia prima di continuare")
+        .arg(damage);
+}
+
+QString openSqlite(QSqlDatabase& db, const DatabaseAlias& alias, bool readOnly, PageCheck check) {
     const QString folder = QFileInfo(alias.sqliteFile).absolutePath();
     if (!QDir().mkpath(folder))
         return tr("impossibile creare la cartella %1").arg(folder);
@@ -77,12 +83,8 @@ QString openSqlite(QSqlDatabase& db, const DatabaseAlias& alias, bool readOnly) 
         if (!problem.isEmpty())
             return problem;
     }
-    const QString damage = damageFound(db);
-    if (!damage.isEmpty())
-        return tr("l'archivio è danneggiato (%1); ripristinarlo da una copia prima di "
-                  "continuare")
-            .arg(damage);
-    return {};
+    const QString damage = check == PageCheck::OnOpen ? damageFound(db) : QString();
+    return damage.isEmpty() ? QString() : damageReport(damage);
 }
 
 QString openPostgres(QSqlDatabase& db, const DatabaseAlias& alias, bool readOnly) {
@@ -115,13 +117,34 @@ QString sqlErrorText(const QSqlError& error) {
     return driver + QStringLiteral(": ") + database;
 }
 
-QString openConnection(const QString& connectionName, const DatabaseAlias& alias, bool readOnly) {
+QString openConnection(const QString& connectionName, const DatabaseAlias& alias, bool readOnly,
+                       PageCheck check) {
     const bool sqlite = alias.engine == DatabaseEngine::Sqlite;
     const QString driver = sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
     if (!QSqlDatabase::isDriverAvailable(driver))
         return tr("il driver %1 non è installato").arg(driver);
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, connectionName);
-    return sqlite ? openSqlite(db, alias, readOnly) : openPostgres(db, alias, readOnly);
+    return sqlite ? openSqlite(db, alias, readOnly, check) : openPostgres(db, alias, readOnly);
+}
+
+QString archiveDamage(const DatabaseAlias& alias) {
+    if (alias.engine != DatabaseEngine::Sqlite || !QFileInfo::exists(alias.sqliteFile))
+        return {};
+    const QString name =
+        QStringLiteral("orv-page-check-%1").arg(quintptr(QThread::currentThreadId()), 0, 16);
+    QString damage;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(alias.sqliteFile);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open())
+            damage = sqlErrorText(db.lastError());
+        else
+            damage = damageFound(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return damage.isEmpty() ? QString() : damageReport(damage);
 }
 
 bool beginTransaction(QSqlDatabase& db, DatabaseEngine engine, bool write, QString* error) {

@@ -22,11 +22,11 @@ TDataModule1::~TDataModule1() {
     close();
 }
 
-bool TDataModule1::open(const DatabaseAlias& alias, Access access) {
+bool TDataModule1::open(const DatabaseAlias& alias, Access access, PageCheck check) {
     close();
     d->alias = alias;
     d->readOnly = access == Access::ReadOnly;
-    const QString problem = openConnection(d->connectionName, alias, d->readOnly);
+    const QString problem = openConnection(d->connectionName, alias, d->readOnly, check);
     d->open = problem.isEmpty();
     const bool ready = d->open && (d->readOnly || d->createSchema()) && d->readVersion();
     if (ready)
@@ -36,12 +36,22 @@ bool TDataModule1::open(const DatabaseAlias& alias, Access access) {
     return d->fail(tr("Impossibile aprire il database %1: %2").arg(describeAlias(alias), reason));
 }
 
-bool TDataModule1::openUserDatabase(Access access) {
+bool TDataModule1::openUserDatabase(Access access, PageCheck check) {
     const AliasResolution resolution = resolveUserAlias();
     if (!resolution.error.isEmpty())
         return d->fail(
             tr("Impossibile aprire il database %1: %2").arg(kAliasName, resolution.error));
-    return open(resolution.alias, access);
+    return open(resolution.alias, access, check);
+}
+
+QString userArchiveDamage() {
+    const AliasResolution resolution = resolveUserAlias();
+    if (!resolution.error.isEmpty())
+        return {}; // opening reports the alias itself
+    const QString damage = archiveDamage(resolution.alias);
+    return damage.isEmpty() ? damage
+                            : tr("Impossibile aprire il database %1: %2")
+                                  .arg(describeAlias(resolution.alias), damage);
 }
 
 void TDataModule1::close() {

@@ -2,6 +2,7 @@
 
 #include "DataRecords.h"
 #include "DatabaseAlias.h"
+#include "DatabaseConnection.h"
 #include "TableDefinitions.h"
 
 #include <QString>
@@ -24,9 +25,10 @@ public:
 
     // Opens the database the alias leads to and creates the tables when they are missing. On
     // failure lastError() names the database and the reason; the module stays closed.
-    bool open(const DatabaseAlias& alias, Access access = Access::ReadWrite);
+    bool open(const DatabaseAlias& alias, Access access = Access::ReadWrite,
+              PageCheck check = PageCheck::OnOpen);
     // Opens through the user's alias file (or the default database file).
-    bool openUserDatabase(Access access = Access::ReadWrite);
+    bool openUserDatabase(Access access = Access::ReadWrite, PageCheck check = PageCheck::OnOpen);
     void close();
     bool isOpen() const;
     QString lastError() const;
@@ -71,3 +73,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// What the page check finds wrong in the user's archive, worded as a failed open; empty when it
+// is sound. Any thread may run it (start-up runs it off the user-interface thread: it reads
+// every page, a tenth of a second and more on a large archive).
+QString userArchiveDamage();

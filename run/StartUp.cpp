@@ -14,11 +14,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoroFuture>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
+#include <QtConcurrent>
 
 namespace {
 
@@ -60,7 +62,7 @@ QCoro::Task<> TMain::startUp() {
     showTotalsUnit(machineSettings().totaligrammi == 1);
     callHook(hooks_.clearLotData);
     // Before anything that reads the archive: the lists below and the previous run.
-    openDatabase();
+    co_await openDatabase();
     co_await openLinks();
     if (closing_)
         co_return; // the window closed while the links opened
@@ -152,11 +154,19 @@ void TMain::showTotalsUnit(bool grams) {
     }
 }
 
-void TMain::openDatabase() {
-    if (data_.isOpen() || data_.openUserDatabase())
-        return;
-    logEvent("archivio non aperto: " + data_.lastError().simplified().toStdString() + "\r\n");
-    boxes_.error(data_.lastError());
+QCoro::Task<> TMain::openDatabase() {
+    if (data_.isOpen())
+        co_return;
+    // Every page of the archive is read for damage, off this thread: a large archive on a cold
+    // disk takes its time, and the window answers meanwhile.
+    const QString damage = co_await QtConcurrent::run(userArchiveDamage);
+    const bool opened = damage.isEmpty() &&
+                        data_.openUserDatabase(TDataModule1::Access::ReadWrite, PageCheck::Done);
+    if (opened)
+        co_return;
+    const QString problem = damage.isEmpty() ? data_.lastError() : damage;
+    logEvent("archivio non aperto: " + problem.simplified().toStdString() + "\r\n");
+    boxes_.error(problem);
 }
 
 void TMain::restorePreviousRun() {

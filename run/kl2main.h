@@ -79,7 +79,7 @@ private:
     void buildScreen();
     QCoro::Task<> startUp();
     QCoro::Task<> openLinks();
-    void openDatabase();
+    QCoro::Task<> openDatabase();
     void loadLogo();
     void clearClassFields();
     void showTotalsUnit(bool grams);

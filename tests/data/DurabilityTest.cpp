@@ -134,6 +134,7 @@ TEST(Durability, AZeroedPageOfTheNotesIsReportedWhenTheArchiveOpens) {
         for (int num = 1; num <= 50; ++num)
             ASSERT_TRUE(data.storeNote(expectedNote(num)));
     }
+    EXPECT_EQ(archiveDamage(alias), "") << "sound before the page goes";
     int pageSize = 0;
     const qint64 offset = notesRootOffset(alias.sqliteFile, &pageSize);
     ASSERT_GT(offset, 0);
@@ -143,6 +144,7 @@ TEST(Durability, AZeroedPageOfTheNotesIsReportedWhenTheArchiveOpens) {
     ASSERT_EQ(file.write(QByteArray(pageSize, '\0')), pageSize);
     file.close();
 
+    EXPECT_TRUE(archiveDamage(alias).contains("danneggiato")) << "the check start-up runs apart";
     for (const auto access : {TDataModule1::Access::ReadWrite, TDataModule1::Access::ReadOnly}) {
         TDataModule1 data;
         EXPECT_FALSE(data.open(alias, access));
