@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kTicksPerQuery = 12;
 constexpr int kTransferParts = 4;
 constexpr int kPercentPerPart = 25;
 
@@ -72,7 +71,7 @@ QCoro::Task<> TMain::followController() {
     } else if (serviceWindowOpen(state_.serviceMode)) {
         co_await runHook(hooks_.feedServiceWindow, state_.serviceMode);
     } else if (state_.serviceMode == 0) {
-        if (state_.tickCount >= kTicksPerQuery) {
+        if (state_.tickCount >= RunState::kTicksPerQuery) {
             state_.tickCount = 1;
             co_await queryStatus();
         } else {

@@ -13,6 +13,8 @@ struct RunState {
     // serviceMode while an exchange outside the polling loop holds the controller line.
     static constexpr int kExchangeOutsideLoop = 99;
     static constexpr int kUnknownProgram = 9999;
+    // The status query comes at every twelfth tick (1.2 s).
+    static constexpr int kTicksPerQuery = 12;
 
     bool connected = false;
     bool boardIdentified = false;
@@ -20,7 +22,9 @@ struct RunState {
     std::string versionText = "-----";
     std::string baseCaption;
     int serviceMode = 0;
-    int tickCount = 1;
+    // Starts due, so that the first tick asks the controller at once: the operator sees the
+    // machine's state 100 ms after start-up, not 1.2 s.
+    int tickCount = kTicksPerQuery;
     rcStateMachine machineState;
     int stateDigit = 0;
     int currentProgram = kUnknownProgram;

@@ -56,7 +56,7 @@ QCoro::Task<> TMain::startUp() {
         boxes_.error(applied.error);
 
     state_.currentProgram = RunState::kUnknownProgram;
-    state_.tickCount = 1;
+    state_.tickCount = RunState::kTicksPerQuery;
     loadLogo();
     clearClassFields();
     showTotalsUnit(machineSettings().totaligrammi == 1);

@@ -121,7 +121,7 @@ protected:
 
     // A tick that is due to query the controller.
     void queryNow() {
-        state().tickCount = 12;
+        state().tickCount = RunState::kTicksPerQuery;
         tick();
     }
 

@@ -56,6 +56,7 @@ TEST_F(RunLoop, AppliedSettingsReachTheScreen) {
 
 TEST_F(RunLoop, StatusIsQueriedEveryTwelfthTick) {
     start();
+    state().tickCount = 1; // as right after a query: the first tick after start-up asks at once
     for (bool powered : {true, false}) {
         controller.setPowered(powered);
         for (int n = 1; n < 12; ++n) {
