@@ -54,6 +54,10 @@ struct Rounding {
     const char* text;
 };
 
+void PrintTo(const Rounding& r, std::ostream* os) {
+    *os << r.name;
+}
+
 class TwoDecimals : public testing::TestWithParam<Rounding> {};
 
 TEST_P(TwoDecimals, RoundsTheDecimalValueHalfAwayFromZero) {
@@ -76,6 +80,10 @@ struct FolderForm {
     const char* setting;
     const char* folder;
 };
+
+void PrintTo(const FolderForm& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class ExportFolder : public testing::TestWithParam<FolderForm> {};
 
