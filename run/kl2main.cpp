@@ -5,6 +5,7 @@
 #include "MachineSettings.h"
 #include "MainMenu.h"
 #include "OperatorBoxes.h"
+#include "ProgramsWiring.h"
 #include "QualitySummary.h"
 #include "ScreenFields.h"
 #include "StatusPanels.h"
@@ -64,6 +65,7 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     connect(menu_->dischargeTimes(), &QAction::triggered, this, &TMain::refreshDischargeTimes);
     connect(panels_, &StatusPanels::clicked, this, &TMain::showErrorMap);
     wireExport(*this);
+    wirePrograms(*this);
 }
 
 TMain::~TMain() {

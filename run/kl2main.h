@@ -47,6 +47,7 @@ public:
     RunState& runState() { return state_; }
     RunHooks& hooks() { return hooks_; }
     OperatorBoxes& boxes() { return boxes_; }
+    ISettingsStore& settingsStore() { return settingsStore_; }
     SettingsListeners& settingsListeners() { return settingsListeners_; }
     StatusPanels& panels() { return *panels_; }
     MainMenu& menu() { return *menu_; }
@@ -68,6 +69,8 @@ public:
     void quit();
     void showErrorMap();
     void refreshDischargeTimes();
+    // "gr" or "Kg" on every totals unit label of the window and the windows it owns.
+    void showTotalsUnit(bool grams);
 
     void settingsApplied(const MachineSettings& settings) override;
 
@@ -82,7 +85,6 @@ private:
     QCoro::Task<> openDatabase();
     void loadLogo();
     void clearClassFields();
-    void showTotalsUnit(bool grams);
     void restorePreviousRun();
     QCoro::Task<> quitFlow();
     void shutDownLinks();

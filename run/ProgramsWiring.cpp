@@ -1,0 +1,96 @@
+#include "ProgramsWiring.h"
+
+#include "EventLog.h"
+#include "FunctionKeys.h"
+#include "MachineSettings.h"
+#include "OperatorBoxes.h"
+#include "ProgramActions.h"
+#include "ProgramHost.h"
+#include "StatusPanels.h"
+#include "kl2main.h"
+#include "kl2np.h"
+#include "kl2pprog.h"
+
+#include <QAction>
+#include <algorithm>
+
+namespace {
+
+// Entries 1 to 64 of the running totals: the calibres of Q1-Q4 and the grand total.
+constexpr int kLastCalibreTotal = 64;
+
+class RunProgramHost final : public QObject, public ProgramHost {
+public:
+    explicit RunProgramHost(TMain& window)
+        : QObject(&window)
+        , window_(window) {}
+
+    TDataModule1& data() override { return window_.data(); }
+    ISettingsStore& settingsStore() override { return window_.settingsStore(); }
+    void error(const QString& text) override { window_.boxes().error(text); }
+    bool question(const QString& text) override { return window_.boxes().question(text); }
+    void log(const std::string& message) override { logEvent(message); }
+
+    bool connected() const override { return window_.runState().connected; }
+    int currentProgram() const override { return window_.runState().currentProgram; }
+    int stateDigit() const override { return window_.runState().stateDigit; }
+
+    std::array<std::string, 4>& programStrings() override { return window_.programStrings(); }
+    void startProgramTransfer() override { window_.startProgramTransfer(); }
+    // The totals issue fills this hook; until then "Salva" of the parameters reads nothing.
+    void collectTotals() override {
+        if (window_.hooks().collectTotals)
+            window_.hooks().collectTotals();
+    }
+
+    QWidget& screen() override { return *window_.centralWidget(); }
+    void showProgramDescription(const QString& text) override {
+        window_.panels().setText(StatusPanels::kProgram, text);
+    }
+    void clearCalibreTotals() override {
+        auto& totals = window_.runState().gradeTotals;
+        std::fill(totals.begin() + 1, totals.begin() + kLastCalibreTotal + 1, 0);
+    }
+    void showTotalsUnit(bool grams) override { window_.showTotalsUnit(grams); }
+
+private:
+    TMain& window_;
+};
+
+QAction* menuEntry(TMain& window, const char* name) {
+    return window.findChild<QAction*>(QLatin1String(name));
+}
+
+void serve(TMain& window, const char* name, ProgramActions* actions,
+           void (ProgramActions::*action)()) {
+    QAction* entry = menuEntry(window, name);
+    entry->setEnabled(true);
+    QObject::connect(entry, &QAction::triggered, actions, action);
+}
+
+} // namespace
+
+void wirePrograms(TMain& window) {
+    auto* host = new RunProgramHost(window);
+    auto* actions = new ProgramActions(*host, machineSettings(), &window);
+    window.settingsListeners().add(&actions->editor());
+    window.settingsListeners().add(&actions->parameters());
+
+    serve(window, "NuovoProgramma", actions, &ProgramActions::newProgram);
+    serve(window, "ModificaProgramma", actions, &ProgramActions::editProgram);
+    serve(window, "CancellaProgramma", actions, &ProgramActions::deleteProgram);
+    serve(window, "Programma", actions, &ProgramActions::selectProgram);
+    serve(window, "ParametriProgramma", actions, &ProgramActions::editParameters);
+    // "&Modifica P/U  (F6)" stays disabled in the menu: the key alone reaches it.
+    addFunctionKey(window, Qt::Key_F2, true, [actions] { actions->selectProgram(); });
+    addFunctionKey(window, Qt::Key_F6, true, [actions] { actions->editProgramInUse(); });
+
+    RunHooks& hooks = window.hooks();
+    hooks.showProgram = [actions](int) { actions->refreshDisplay(); };
+    hooks.reloadProgram = [actions, &window](int program) {
+        // A program the archive does not hold is not asked for again at every status answer.
+        if (!actions->reload(program))
+            window.runState().programToReload = 0;
+    };
+    hooks.refreshValue = [actions] { return actions->parameters().refreshValue(); };
+}
