@@ -28,6 +28,8 @@ ProgramActions::ProgramActions(ProgramHost& host, MachineSettings& settings, QWi
     , parameters_(new TParProg(settings, parent))
     , display_(std::make_unique<ProgramDisplay>(host.screen())) {
     editor_->setWeightStep(settings.xmoltiply);
+    connect(parameters_, &TParProg::refreshValueChanged, this,
+            [this] { host_.restartTotalsRefresh(); });
 }
 
 ProgramActions::~ProgramActions() = default;

@@ -34,6 +34,9 @@ public:
     virtual void startProgramTransfer() = 0;
     // Reads the running totals from the controller and shows them.
     virtual void collectTotals() = 0;
+    // Starts the wait for the next automatic totals reading over, with the refresh value now in
+    // use.
+    virtual void restartTotalsRefresh() = 0;
 
     // The main screen with the pages the program display fills.
     virtual QWidget& screen() = 0;

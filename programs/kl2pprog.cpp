@@ -52,8 +52,10 @@ TParProg::TParProg(MachineSettings& settings, QWidget* parent)
 
     refresh_ = spinner(QStringLiteral("UpDown1"), QStringLiteral("Delay_refresh"), this);
     // The value in use changes at once, saved or not.
-    connect(refresh_, &QSpinBox::valueChanged, this,
-            [this](int value) { settings_.autorefresh = value; });
+    connect(refresh_, &QSpinBox::valueChanged, this, [this](int value) {
+        settings_.autorefresh = value;
+        emit refreshValueChanged(value);
+    });
 
     copies_ = new QComboBox(this);
     copies_->setObjectName(QStringLiteral("NumCopie"));
@@ -118,8 +120,6 @@ QSpinBox* TParProg::spinner(const QString& name, const QString& textName, QWidge
 
 void TParProg::settingsApplied(const MachineSettings& settings) {
     refresh_->setValue(settings.autorefresh);
-    for (std::size_t i = 0; i < limits_.size(); ++i)
-        limits_[i]->setValue(settings.limpercq[i]);
 }
 
 bool TParProg::edit(bool lotInProgress) {
@@ -132,6 +132,9 @@ bool TParProg::edit(bool lotInProgress) {
     copies_->setCurrentIndex(std::clamp(settings_.ncopie, 1, kCopyChoices) - 1);
     exportFolder_->setText(settings_.direxp);
     refresh_->setValue(settings_.autorefresh);
+    // A limit changed and then cancelled must not come back to be saved with something else.
+    for (std::size_t i = 0; i < limits_.size(); ++i)
+        limits_[i]->setValue(settings_.limpercq[i]);
     if (exec() != QDialog::Accepted)
         return false;
 

@@ -22,7 +22,7 @@ public:
 
     explicit TParProg(MachineSettings& settings, QWidget* parent = nullptr);
 
-    // The refresh value and the four limits follow the settings each time they are applied.
+    // The refresh value follows the settings each time they are applied.
     void settingsApplied(const MachineSettings& settings) override;
     // Fills the window from the settings and shows it; on "Salva" writes it back into them and
     // returns true. Archiving cannot be switched while a lot is in progress.
@@ -30,6 +30,9 @@ public:
     // The totals refresh value in use.
     int refreshValue() const;
     void setFolderChoice(FolderChoice choice) { chooseFolder_ = std::move(choice); }
+
+signals:
+    void refreshValueChanged(int value);
 
 private:
     QCheckBox* flag(const QString& name, const QString& caption, QWidget* parent);

@@ -43,6 +43,8 @@ public:
             window_.hooks().collectTotals();
     }
 
+    void restartTotalsRefresh() override { window_.runState().autoRefreshCountdown = 0; }
+
     QWidget& screen() override { return *window_.centralWidget(); }
     void showProgramDescription(const QString& text) override {
         window_.panels().setText(StatusPanels::kProgram, text);
