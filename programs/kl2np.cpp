@@ -100,6 +100,8 @@ TNewProgram::TNewProgram(ErrorBox errorBox, QWidget* parent)
     layout->addLayout(heading);
     layout->addWidget(pages_, 1);
     layout->addWidget(save_, 0, Qt::AlignRight);
+    // Wide enough for the four page tabs side by side.
+    setMinimumWidth(560);
     setWeightStep(0);
 }
 

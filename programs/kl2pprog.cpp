@@ -64,6 +64,7 @@ TParProg::TParProg(MachineSettings& settings, QWidget* parent)
 
     exportFolder_ = new QLineEdit(this);
     exportFolder_->setObjectName(QStringLiteral("direxp"));
+    exportFolder_->setMinimumWidth(220);
     auto* browse = new QPushButton(tr("Sfoglia.."), this);
     browse->setObjectName(QStringLiteral("BitBtn1"));
     browse->setAutoDefault(false);
@@ -114,6 +115,7 @@ QSpinBox* TParProg::spinner(const QString& name, const QString& textName, QWidge
     box->setRange(0, kHighestSpinnerValue);
     box->setWrapping(false);
     box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(64);
     box->findChild<QLineEdit*>()->setObjectName(textName);
     return box;
 }
