@@ -4,6 +4,7 @@
 #include "FunctionKeys.h"
 #include "MachineSettings.h"
 #include "OperatorBoxes.h"
+#include "OutsideExchange.h"
 #include "ProgramActions.h"
 #include "ProgramHost.h"
 #include "StatusPanels.h"
@@ -18,6 +19,12 @@ namespace {
 
 // Entries 1 to 64 of the running totals: the calibres of Q1-Q4 and the grand total.
 constexpr int kLastCalibreTotal = 64;
+
+// The totals read again on behalf of a program window, held apart from the tick's status query.
+QCoro::Task<> readTotals(TMain& window) {
+    const OutsideExchange hold(window.runState());
+    co_await runHook(window.hooks().collectTotals);
+}
 
 class RunProgramHost final : public QObject, public ProgramHost {
 public:
@@ -37,11 +44,7 @@ public:
 
     std::array<std::string, 4>& programStrings() override { return window_.programStrings(); }
     void startProgramTransfer() override { window_.startProgramTransfer(); }
-    // The totals issue fills this hook; until then "Salva" of the parameters reads nothing.
-    void collectTotals() override {
-        if (window_.hooks().collectTotals)
-            window_.hooks().collectTotals();
-    }
+    void collectTotals() override { window_.startFlow(readTotals(window_)); }
 
     void restartTotalsRefresh() override { window_.runState().autoRefreshCountdown = 0; }
 

@@ -58,6 +58,8 @@ public:
     StationLane* rejectStation() { return rejectStation_.get(); }
     // The flows under way (a tick, start-up, a menu command waiting on a device).
     const DetachedFlows& flows() const { return flows_; }
+    // Runs a flow of a window that serves this one among the window's own flows.
+    void startFlow(QCoro::Task<> flow) { flows_.start(std::move(flow)); }
     // The four program parts of the download, prepared by the program encoding.
     std::array<std::string, 4>& programStrings() { return programStrings_; }
 

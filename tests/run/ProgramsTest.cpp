@@ -297,7 +297,12 @@ TEST_F(Programs, F6ChangesTheProgramInUseAndSendsItAgain) {
 TEST_F(Programs, ParametersAreSavedAndTheTotalsReadAgain) {
     start();
     int totalsRead = 0;
-    window->hooks().collectTotals = [&] { ++totalsRead; };
+    window->hooks().collectTotals = [&]() -> QCoro::Task<> {
+        // Read outside the tick: the status query keeps off the line meanwhile.
+        EXPECT_EQ(state().serviceMode, RunState::kExchangeOutsideLoop);
+        ++totalsRead;
+        co_return;
+    };
     whenShown<TParProg>(window.get(), [](TParProg& parameters) {
         auto* copies = parameters.findChild<QComboBox*>(QStringLiteral("NumCopie"));
         EXPECT_EQ(copies->currentText(), QStringLiteral("1"));
@@ -305,8 +310,10 @@ TEST_F(Programs, ParametersAreSavedAndTheTotalsReadAgain) {
         save(parameters);
     });
     entry("ParametriProgramma")->trigger();
+    ASSERT_TRUE(settle());
 
     EXPECT_EQ(totalsRead, 1);
+    EXPECT_EQ(state().serviceMode, 0);
     MachineSettings saved;
     FileSettingsStore store(
         QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("settings.reg")));
