@@ -217,18 +217,6 @@ std::optional<QVector<NoteView>> TDataModule1::notesBetween(const QDateTime& fro
     return notes;
 }
 
-int TDataModule1::programCount() {
-    int count = 0;
-    d->withTable(false, tableDef(TableId::Programmi).name, [&](QSqlDatabase& database) {
-        QSqlQuery q(database);
-        if (!d->run(q, QStringLiteral("SELECT count(*) FROM programmi")))
-            return false;
-        count = q.next() ? q.value(0).toInt() : 0;
-        return true;
-    });
-    return count;
-}
-
 CurrentStateRead TDataModule1::loadCurrentState() {
     CurrentStateRead result;
     const TableDef& temporary = tableDef(TableId::Temporary);

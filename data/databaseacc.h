@@ -58,8 +58,6 @@ public:
     // empty list.
     std::optional<QVector<NoteView>> notesBetween(const QDateTime& from, const QDateTime& to);
 
-    int programCount();
-
     // Table `temporary`.
     CurrentStateRead loadCurrentState();
     bool saveCurrentState(const CurrentState& state);

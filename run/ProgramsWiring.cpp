@@ -92,10 +92,6 @@ void wirePrograms(TMain& window) {
 
     RunHooks& hooks = window.hooks();
     hooks.showProgram = [actions](int) { actions->refreshDisplay(); };
-    hooks.reloadProgram = [actions, &window](int program) {
-        // A program the archive does not hold is not asked for again at every status answer.
-        if (!actions->reload(program))
-            window.runState().programToReload = 0;
-    };
+    hooks.reloadProgram = [actions](int program) { return actions->reload(program); };
     hooks.refreshValue = [actions] { return actions->parameters().refreshValue(); };
 }

@@ -27,7 +27,8 @@ struct RunHooks {
     // Shows the program the controller reports and its description in the first panel.
     std::function<void(int program)> showProgram;
     // Encodes program n and starts sending it to the controller.
-    std::function<void(int program)> reloadProgram;
+    // False when the archive does not hold it: then nothing is sent.
+    std::function<bool(int program)> reloadProgram;
     // Gives the open service window (serviceMode 1-6) its next reading.
     std::function<QCoro::Task<>(int serviceMode)> feedServiceWindow;
     // The end-of-lot processing, once the reject station has had time to discharge.

@@ -195,14 +195,13 @@ QCoro::Task<> TMain::followWorkingMachine() {
     if (program >= 1 && program <= 98)
         feedBlocked_->hide();
 
-    if (program == 0 && state_.programToReload > 0) {
-        if (data_.programCount() < state_.programToReload) {
-            state_.programToReload = 0;
-        } else if (hooks_.reloadProgram) {
-            const OutsideExchange hold(state_);
-            hooks_.reloadProgram(state_.programToReload);
-            logEvent("reload prog (" + std::to_string(state_.programToReload) + ")\r\n");
-        }
+    if (program == 0 && state_.programToReload > 0 && hooks_.reloadProgram) {
+        const OutsideExchange hold(state_);
+        const int wanted = state_.programToReload;
+        if (hooks_.reloadProgram(wanted))
+            logEvent("reload prog (" + std::to_string(wanted) + ")\r\n");
+        else
+            state_.programToReload = 0; // not in the archive: not asked for again
     }
 
     if (state_.autoRefreshCountdown > 0) {

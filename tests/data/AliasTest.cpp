@@ -90,7 +90,7 @@ TEST_F(Alias, ANonDatabaseFileIsReportedAndLeftAlone) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), content);
-    EXPECT_EQ(data.programCount(), 0);
+    EXPECT_EQ(data.listRows(TableId::Programmi).size(), 0);
 }
 
 TEST_F(Alias, AnUnreachableServerIsReportedWithoutThePassword) {

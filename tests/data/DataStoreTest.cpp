@@ -84,7 +84,7 @@ TEST_P(DataStore, CreatesEveryTableWithAVersionAndKeepsThemOnReopening) {
     ASSERT_TRUE(data.storeRow(TableId::Programmi, "01", program("Mele")));
     data.close();
     ASSERT_TRUE(data.open(db->alias()));
-    EXPECT_EQ(data.programCount(), 1);
+    EXPECT_EQ(data.listRows(TableId::Programmi).size(), 1);
 }
 
 TEST_P(DataStore, ProgramsGetNumbersFromTheDatabaseAndAreReplacedByCode) {
@@ -97,7 +97,7 @@ TEST_P(DataStore, ProgramsGetNumbersFromTheDatabaseAndAreReplacedByCode) {
     EXPECT_EQ(first->value("codiceprog").toString(), "05");
 
     ASSERT_TRUE(data.storeRow(TableId::Programmi, "05", program("Mele rosse")));
-    EXPECT_EQ(data.programCount(), 2);
+    EXPECT_EQ(data.listRows(TableId::Programmi).size(), 2);
     const auto replaced = data.findRow(TableId::Programmi, "05");
     ASSERT_TRUE(replaced);
     EXPECT_EQ(replaced->value("descrizione").toString(), "Mele rosse");

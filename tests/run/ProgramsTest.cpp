@@ -168,21 +168,22 @@ TEST_F(Programs, ProgramInUseCannotBeDeletedAndAnotherIsDeletedAlone) {
               QStringLiteral("Lista Programmi"));
 }
 
+// With a gap in the codes the program in use is still found by its number, not its position.
 TEST_F(Programs, ProgramInUseIsSentAgainAfterARestart) {
     start();
-    archive({"01", "02", "03"});
+    archive({"01", "02", "05"});
     ASSERT_TRUE(queryUntil([&] { return working(); }));
-    bringIntoUse(QStringLiteral("03"));
+    bringIntoUse(QStringLiteral("05"));
     window->quit();
     window.reset();
 
     controller.setPowered(false);
     controller.setPowered(true);
     start();
-    ASSERT_EQ(state().programToReload, 3);
-    ASSERT_TRUE(queryUntil([&] { return state().currentProgram == 3; }));
-    EXPECT_EQ(controller.programNumber(), 3);
-    EXPECT_TRUE(log().contains(" | reload prog (3)\r\n"));
+    ASSERT_EQ(state().programToReload, 5);
+    ASSERT_TRUE(queryUntil([&] { return state().currentProgram == 5; }));
+    EXPECT_EQ(controller.programNumber(), 5);
+    EXPECT_TRUE(log().contains(" | reload prog (5)\r\n"));
 }
 
 TEST_F(Programs, ProgramMissingFromTheArchiveIsNotReloaded) {

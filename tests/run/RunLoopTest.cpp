@@ -130,15 +130,22 @@ TEST_F(RunLoop, BoardIsIdentifiedInTheCaption) {
     }
 }
 
-TEST_F(RunLoop, ProgramBeyondTheArchiveIsNotReloaded) {
+// A reload the programs refuse (the archive does not hold the program) is not asked for again
+// at every status answer, and is not logged as a reload.
+TEST_F(RunLoop, RefusedReloadIsNotAskedAgain) {
     start();
     int reloads = 0;
-    window->hooks().reloadProgram = [&](int) { ++reloads; };
+    window->hooks().reloadProgram = [&](int) {
+        ++reloads;
+        return false;
+    };
     state().programToReload = 7;
     ASSERT_TRUE(queryUntil([&] { return state().machineState.stateCode == "4"; }));
     ASSERT_EQ(state().machineState.programNumber, "00");
+    queryNow();
     EXPECT_EQ(state().programToReload, 0);
-    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_FALSE(log().contains("reload prog"));
 }
 
 TEST_F(RunLoop, MachineStateAndCupRateReachTheStatusBar) {
