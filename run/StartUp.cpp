@@ -73,13 +73,12 @@ QCoro::Task<> TMain::startUp() {
     callHook(hooks_.prepareServiceWindows);
     callHook(hooks_.applyLanguage);
 
-    barcodeReader_ = std::make_unique<tPolling>(machineSettings().porta_aux);
-    barcodeReader_->Start();
+    startBarcodeReader();
     if (auto* lotNumber = findChild<QLineEdit*>(QStringLiteral("numBolla")))
         lotNumber->setFocus();
 }
 
-QCoro::Task<> TMain::openLinks() {
+QCoro::Task<> TMain::openLinks(LinkOpening opening) {
     const MachineSettings& settings = machineSettings();
     const int controllerBaud = state_.oldBoardMode ? kOldControllerBaud : kControllerBaud;
     if (portConfigured(settings.porta_com)) {
@@ -98,20 +97,49 @@ QCoro::Task<> TMain::openLinks() {
     }
     state_.cycleOffReported = false;
     state_.rejectQuietUntil = {};
+    state_.rejectDecimalsRead = false;
 
     const int traceLog = settings.rx_osc ? 1 : 0;
     if (controller_) {
-        co_await controller_->exchange([traceLog](cDravo& c) {
+        const bool opened = co_await controller_->exchange([traceLog](cDravo& c) {
             c.alarmOn = false;
             c.traceLog = traceLog;
             return c.Open();
         });
+        if (!opened && opening == LinkOpening::ReportFailures) {
+            discard(controller_);
+            boxes_.error(tr("Com non disponibile nel computer, il programma terminera!"));
+        }
     }
     showControllerOff();
-    if (rejectStation_)
-        co_await rejectStation_->exchange([](cPellix& s) { return s.Open(); });
+    if (rejectStation_) {
+        const bool opened = co_await rejectStation_->exchange([](cPellix& s) { return s.Open(); });
+        if (!opened && opening == LinkOpening::ReportFailures) {
+            discard(rejectStation_);
+            boxes_.error(tr("Com Scarti non disponibile nel computer, il programma terminera!"));
+        }
+    }
     panels_->setText(StatusPanels::kRejectState, tr("0-SCARTI off "));
     co_await dischargeTimesFlow();
+}
+
+QCoro::Task<> TMain::reopenDevices() {
+    panels_->setText(StatusPanels::kProgram, QString());
+    panels_->setText(StatusPanels::kCupRate, QString());
+    shutDownLinks();
+    startBarcodeReader();
+    co_await openLinks(LinkOpening::ReportFailures);
+    state_.zeroAfterReset = true;
+    state_.reconfigure = true;
+    state_.connected = false;
+    state_.currentProgram = RunState::kUnknownProgram;
+}
+
+void TMain::startBarcodeReader() {
+    if (barcodeReader_)
+        barcodeReader_->Terminate();
+    barcodeReader_ = std::make_unique<tPolling>(machineSettings().porta_aux);
+    barcodeReader_->Start();
 }
 
 void TMain::loadLogo() {
@@ -205,14 +233,14 @@ void TMain::closeEvent(QCloseEvent* event) {
         barcodeReader_->Terminate();
     panels_->setText(StatusPanels::kMachineState, tr("0 - Centralina off "));
     logEvent("Stop Kl2\r\n");
+    closing_ = true;
     shutDownLinks();
     event->accept();
 }
 
 void TMain::shutDownLinks() {
-    // No new tick or start-up step from here on. Each shut-down ends the flows still waiting on
-    // its device; they finish on their failure paths and find every lane closed, not gone.
-    closing_ = true;
+    // Each shut-down ends the flows still waiting on its device; they finish on their failure
+    // paths and find every lane closed, not gone.
     if (rejectStation_)
         rejectStation_->shutDown();
     if (controller_)

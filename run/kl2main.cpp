@@ -70,6 +70,7 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
 
 TMain::~TMain() {
     // First of all: the flows waiting on a device end now, while everything they use is here.
+    closing_ = true;
     shutDownLinks();
     if (barcodeReader_)
         barcodeReader_->Terminate();

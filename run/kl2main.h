@@ -71,6 +71,10 @@ public:
     void quit();
     void showErrorMap();
     void refreshDischargeTimes();
+    // New installation settings in force: the three devices are closed and opened again on the
+    // ports and speeds they name (a link that will not open is reported and left out), and the
+    // controller is configured and zeroed at its next status answer.
+    QCoro::Task<> reopenDevices();
     // "gr" or "Kg" on every totals unit label of the window and the windows it owns.
     void showTotalsUnit(bool grams);
 
@@ -83,7 +87,16 @@ protected:
 private:
     void buildScreen();
     QCoro::Task<> startUp();
-    QCoro::Task<> openLinks();
+    // At start-up a link that will not open stays (the loop keeps trying it); after a new
+    // installation it is reported and left out.
+    enum class LinkOpening { KeepFailures, ReportFailures };
+    QCoro::Task<> openLinks(LinkOpening opening = LinkOpening::KeepFailures);
+    void startBarcodeReader();
+    // Shuts a lane down (its waiting flows end) and lets it go.
+    template <typename Lane> void discard(std::unique_ptr<Lane>& lane) {
+        lane->shutDown();
+        lane.reset();
+    }
     QCoro::Task<> openDatabase();
     void loadLogo();
     void clearClassFields();

@@ -355,6 +355,35 @@ TEST_F(RunLoop, SettingsReadIncompletelyNeverReachTheMachine) {
     EXPECT_EQ(file.readAll(), before);
 }
 
+// New installation settings: the devices are opened again on the ports they name. A port that
+// will not open is reported and its link left out; the controller is configured and zeroed at
+// its next answer, and the program it reports is shown again.
+TEST_F(RunLoop, DevicesAreOpenedAgainOnTheNewPorts) {
+    start();
+    queryNow();
+    ASSERT_TRUE(state().connected);
+    machineSettings().porta_com = 9; // no COM9 on this machine
+    QCoro::waitFor(window->reopenDevices());
+    EXPECT_EQ(window->controller(), nullptr);
+    EXPECT_NE(window->rejectStation(), nullptr);
+    EXPECT_EQ(boxes.errors, QStringList{QStringLiteral(
+                                "Com non disponibile nel computer, il programma terminera!")});
+    EXPECT_FALSE(state().connected);
+    EXPECT_EQ(state().currentProgram, RunState::kUnknownProgram);
+
+    machineSettings().porta_com = 1;
+    QCoro::waitFor(window->reopenDevices());
+    ASSERT_NE(window->controller(), nullptr);
+    traffic.clearWritten();
+    queryNow();
+    EXPECT_TRUE(state().connected);
+    const std::string sent = traffic.written(1);
+    EXPECT_NE(sent.find("C" + machineSettings().installString.toStdString() + "\r"),
+              std::string::npos)
+        << sent;
+    EXPECT_NE(sent.find("Z\r"), std::string::npos) << sent;
+}
+
 TEST_F(RunLoop, QuitKeepsTheProgramInUseForTheNextStart) {
     start();
     state().currentProgram = 5;
