@@ -83,10 +83,23 @@ int cPellix::StationParameters(double& firstTime, double& secondTime, int& cycle
 }
 
 void cPellix::dropLateInput() {
-    // Bounded, so that a station that never stops talking cannot hold the caller.
-    const auto limit = LinkClock::now() + kAnswerMargin;
+    // After an answer that did not come in time it may still be on its way, and would be read as
+    // the next command's: the line must then stay quiet for a margin first. Otherwise only what
+    // is already there goes. Bounded, so that a station that never stops talking cannot hold the
+    // caller.
+    const auto quietFor = silent_ ? kAnswerMargin : std::chrono::milliseconds(0);
+    const auto limit = LinkClock::now() + 3 * kAnswerMargin;
+    auto quietSince = LinkClock::now();
     std::string late;
-    while (port_->Read(late, static_cast<int>(IPort::kBufferSize)) && LinkClock::now() < limit) {
+    while (LinkClock::now() < limit && !port_->LineLost()) {
+        if (port_->Read(late, static_cast<int>(IPort::kBufferSize))) {
+            quietSince = LinkClock::now();
+        } else if (LinkClock::now() - quietSince >= quietFor) {
+            return;
+        } else {
+            port_->AwaitInput(std::chrono::ceil<std::chrono::milliseconds>(
+                quietFor - (LinkClock::now() - quietSince)));
+        }
     }
 }
 

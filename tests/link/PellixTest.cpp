@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -146,6 +147,25 @@ TEST_F(PellixFixture, LateAnswerIsNotTakenForTheNextCommands) {
     port->feed("---0000015000012345\r");
     EXPECT_TRUE(parameters() == (Parameters{1, 50, 120, 1, 3}));
     EXPECT_EQ(port->written(), "P\r");
+}
+
+// The station answered so late that its answer arrives while the next command waits for its
+// own: after a time-out the line is let go quiet before the next command goes out.
+TEST_F(PellixFixture, AnswerThatMissedItsTimeIsNotReadForTheNextCommand) {
+    port->answerLines = false;
+    double first = 0;
+    double second = 0;
+    ASSERT_EQ(pellix.StationWeights(first, second), -1);
+
+    port->answerLines = true;
+    port->answerDelay = std::chrono::milliseconds(60);
+    port->answer("P", "---05012013\r");
+    std::thread late([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        port->feed("---0000015000012345\r");
+    });
+    EXPECT_TRUE(parameters() == (Parameters{1, 50, 120, 1, 3}));
+    late.join();
 }
 
 // A silent station is given the time its answer needs on the line, not a fixed half second, and

@@ -38,6 +38,7 @@ public:
     bool Read(std::string& out, int maxCount) override {
         out.clear();
         std::unique_lock lock(mutex_);
+        releaseDueAnswers();
         if (incoming_.empty()) {
             arrived_.wait_for(lock, std::chrono::milliseconds(1));
         }
@@ -70,6 +71,9 @@ public:
         written_.clear();
     }
 
+    // How long the device takes before an answer starts to come.
+    std::chrono::milliseconds answerDelay{0};
+
     bool openResult = true;
     bool failWrites = false;
     bool lost = false;       // what LineLost reports
@@ -85,7 +89,8 @@ private:
             if (answerLines) {
                 auto it = answers_.find(line_);
                 const std::string reply = it != answers_.end() ? it->second : std::string("\r");
-                incoming_.insert(incoming_.end(), reply.begin(), reply.end());
+                delayed_.emplace_back(std::chrono::steady_clock::now() + answerDelay, reply);
+                releaseDueAnswers();
             }
             line_.clear();
         } else {
@@ -97,7 +102,17 @@ private:
         arrived_.notify_all();
     }
 
+    void releaseDueAnswers() {
+        const auto now = std::chrono::steady_clock::now();
+        while (!delayed_.empty() && delayed_.front().first <= now) {
+            const std::string& reply = delayed_.front().second;
+            incoming_.insert(incoming_.end(), reply.begin(), reply.end());
+            delayed_.pop_front();
+        }
+    }
+
     mutable std::mutex mutex_;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> delayed_;
     std::condition_variable arrived_;
     std::deque<char> incoming_;
     std::map<std::string, std::string> answers_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OperatorBoxes.h"
+#include "QtPrinting.h"
 
 #include <QStringList>
 #include <functional>

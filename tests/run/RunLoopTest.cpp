@@ -233,7 +233,7 @@ TEST_F(RunLoop, DecimalsAreAskedAgainUntilTheStationAnswers) {
         std::lock_guard lock(rejectMutex);
         reject.answers['D'] = decimals;
     }
-    ASSERT_TRUE(tickUntil([&] { return state().rejectDecimalsRead; }));
+    ASSERT_TRUE(tickUntil([&] { return state().gradeTotals[69] != 0; }));
     EXPECT_EQ(state().rejectDecimals, 2);
     EXPECT_EQ(state().gradeTotals[69], 12340);
 }
