@@ -23,6 +23,12 @@ protected:
         ASSERT_EQ(machine.channel.handle(line).text, "ok\n") << line;
     }
 
+    // A loaded machine may start the station's line late, and its first answer miss its time:
+    // the tests begin once the station has answered.
+    static bool answering(cPellix& station) {
+        return waitFor([&] { return station.StationZero() == 1; });
+    }
+
     SimulatedMachine machine{quickController(), quickStation(), false};
     RecordingMessenger messenger;
 };
@@ -30,8 +36,8 @@ protected:
 TEST_F(EndToEndStationTest, RejectStationAnswersTheLink) {
     cPellix station{3, 9600, messenger};
     ASSERT_TRUE(station.Open());
-    // A loaded machine may start the station's line late: its first answer may miss its time.
-    ASSERT_TRUE(waitFor([&] { return station.StationDecimals() == 1; }));
+    ASSERT_TRUE(answering(station));
+    EXPECT_EQ(station.StationDecimals(), 1);
     command("reject decimals 3");
     EXPECT_EQ(station.StationDecimals(), 3);
 
@@ -65,6 +71,7 @@ TEST_F(EndToEndStationTest, RejectStationAnswersTheLink) {
 TEST_F(EndToEndStationTest, InjectedErrorCodeReachesTheErrorFlags) {
     cPellix station{3, 9600, messenger};
     ASSERT_TRUE(station.Open());
+    ASSERT_TRUE(answering(station));
     command("reject error 7");
     double first = 0;
     double second = 0;
@@ -87,7 +94,7 @@ TEST_F(EndToEndStationTest, SilentStationHearsButAnswersNothing) {
     EXPECT_EQ(station.StationZero(), -1);
     EXPECT_TRUE(station.Silent());
     command("reject silent off");
-    EXPECT_EQ(station.StationZero(), 1);
+    EXPECT_TRUE(answering(station));
     EXPECT_FALSE(station.Silent());
 }
 
@@ -104,7 +111,7 @@ TEST_F(EndToEndStationTest, UnpluggedLineIsLostAndCanBePluggedInAgain) {
     command("plug reject");
     station.Close();
     ASSERT_TRUE(station.Open());
-    EXPECT_EQ(station.StationZero(), 1);
+    EXPECT_TRUE(answering(station));
 }
 
 TEST_F(EndToEndStationTest, ScannedCodesReachTheBarcodeReaderInOrder) {
