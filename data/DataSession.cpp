@@ -191,6 +191,14 @@ bool DataSession::deleteAll(QSqlDatabase& database, const TableDef& table) {
     return run(q, QStringLiteral("DELETE FROM %1").arg(quoted(table.name)));
 }
 
+bool DataSession::highestNoteNumber(QSqlDatabase& database, int* highest) {
+    QSqlQuery q(database);
+    if (!run(q, QStringLiteral("SELECT max(num) FROM bolle")))
+        return false;
+    *highest = q.next() ? q.value(0).toInt() : 0;
+    return true;
+}
+
 bool DataSession::createSchema() {
     return inTransaction(true, [&](QSqlDatabase& database) {
         for (TableId id : allTables())

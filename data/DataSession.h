@@ -70,6 +70,9 @@ struct DataSession {
 
     bool deleteAll(QSqlDatabase& database, const TableDef& table);
 
+    // The highest `num` of `bolle`, 0 when it has no row.
+    bool highestNoteNumber(QSqlDatabase& database, int* highest);
+
     // Creates the tables that are missing and runs the layout steps the archive has not had yet,
     // all in one transaction.
     bool createSchema();

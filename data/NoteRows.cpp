@@ -54,6 +54,14 @@ StoredNote noteFromRow(const Row& row) {
     return note;
 }
 
+void copyTotalsIntoRecord(const NoteTotals& totals, NoteRecord& record) {
+    for (int q = 0; q < 4; ++q)
+        for (int c = 0; c < 15; ++c)
+            record.totals[q][c] = QString::number(totals.tot[q][c]);
+    // The reject total travels with the others: a note reopened and saved again must keep it.
+    record.rejectTotal = QString::number(totals.totq5);
+}
+
 void copyIntoRecord(const StoredNote& note, NoteRecord& record) {
     record.programCode = note.programma;
     record.date = note.data.date();
@@ -61,11 +69,7 @@ void copyIntoRecord(const StoredNote& note, NoteRecord& record) {
     record.noteNumber = note.bolla;
     record.producerCode = note.produttore;
     record.noteText = note.note;
-    for (int q = 0; q < 4; ++q)
-        for (int c = 0; c < 15; ++c)
-            record.totals[q][c] = QString::number(note.totals.tot[q][c]);
-    // The reject total travels with the others: a note reopened and saved again must keep it.
-    record.rejectTotal = QString::number(note.totals.totq5);
+    copyTotalsIntoRecord(note.totals, record);
     record.lotTotal = QString::number(note.totals.totpartita);
     record.barcode = note.codicebarre;
 }

@@ -11,3 +11,5 @@ NoteTotals totalsFromRow(const Row& row);
 Row rowFromTotals(const NoteTotals& totals);
 // Fills the record from the note, every number as decimal text.
 void copyIntoRecord(const StoredNote& note, NoteRecord& record);
+// The 60 class totals and the reject total into the record, as decimal grams.
+void copyTotalsIntoRecord(const NoteTotals& totals, NoteRecord& record);

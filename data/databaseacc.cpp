@@ -150,6 +150,30 @@ bool TDataModule1::storeNote(const StoredNote& note) {
     return storeRow(TableId::Bolle, QString::number(note.num), rowFromNote(note));
 }
 
+bool TDataModule1::storeNewNote(StoredNote& note) {
+    const TableDef& bolle = tableDef(TableId::Bolle);
+    return d->inTransaction(true, [&](QSqlDatabase& database) {
+        int highest = 0;
+        if (!d->highestNoteNumber(database, &highest))
+            return false;
+        Row row = rowFromNote(note);
+        row.insert(bolle.primaryColumn, highest + 1);
+        if (!d->insert(database, bolle, row))
+            return false;
+        note.num = highest + 1;
+        return true;
+    });
+}
+
+std::optional<int> TDataModule1::highestNoteNumber() {
+    int highest = 0;
+    const bool read =
+        d->withTable(false, tableDef(TableId::Bolle).name, [&](QSqlDatabase& database) {
+            return d->highestNoteNumber(database, &highest);
+        });
+    return read ? std::optional<int>(highest) : std::nullopt;
+}
+
 std::optional<NoteView> TDataModule1::findNote(int num) {
     QVector<Row> rows;
     const QString key = QString::number(num);

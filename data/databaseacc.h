@@ -49,6 +49,13 @@ public:
 
     // Delivery notes.
     bool storeNote(const StoredNote& note);
+    // Stores the note under one more than the highest number stored (1 in an empty archive),
+    // found in the same transaction, so that it never takes the place of another note; the
+    // number given is set.
+    bool storeNewNote(StoredNote& note);
+    // The highest note number stored; 0 when there is none, nothing when the archive cannot be
+    // read.
+    std::optional<int> highestNoteNumber();
     std::optional<NoteView> findNote(int num);
     // Copies note num into the record; false, and the record untouched, when there is none.
     bool lookupNote(int num, NoteRecord& record);
