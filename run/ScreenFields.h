@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TotalsUnit.h"
+
 #include <QString>
 #include <Qt>
 
@@ -13,10 +15,8 @@ QLabel* valueField(const QString& name, QWidget* parent, Qt::Alignment alignment
 // A fixed caption (column title, row number).
 QLabel* captionLabel(const QString& text, QWidget* parent);
 // A unit label after a total ("gr" or "Kg") or a percentage ("%"); the totals units carry the
-// property below so that the unit can be switched in one sweep.
+// property of TotalsUnit.h so that the unit can be switched in one sweep.
 QLabel* unitLabel(const QString& name, const QString& text, bool totalsUnit, QWidget* parent);
-
-inline constexpr char kTotalsUnitProperty[] = "totalsUnit";
 
 // The style sheet of the main screen.
 QString mainScreenStyle();
