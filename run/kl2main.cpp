@@ -4,6 +4,7 @@
 #include "LotPanel.h"
 #include "MachineSettings.h"
 #include "MainMenu.h"
+#include "NotesWiring.h"
 #include "OperatorBoxes.h"
 #include "ProgramsWiring.h"
 #include "QualitySummary.h"
@@ -66,6 +67,7 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     connect(panels_, &StatusPanels::clicked, this, &TMain::showErrorMap);
     wireExport(*this);
     wirePrograms(*this);
+    wireNotes(*this);
 }
 
 TMain::~TMain() {
