@@ -41,7 +41,11 @@ NoteTotalsView noteTotalsView(const NoteBuffer& buffer, bool grams, int lotTotal
 
     NoteTotalsView view;
     for (int i = 0; i < kEditableTotals; ++i) {
-        view.totals[i] = weight(value[i]);
+        // A total that is no number stays in its field as typed, for the operator to correct:
+        // shown as 0 it would be stored as 0 without a word.
+        const QString& typed = totalText(buffer, i);
+        const bool number = typed.trimmed().isEmpty() || strictInt(typed.trimmed().toStdString());
+        view.totals[i] = number || lotView ? weight(value[i]) : typed;
         view.shares[i] = share(value[i]);
     }
     for (int q = 0; q < kQualities; ++q) {

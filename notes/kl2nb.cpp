@@ -99,6 +99,13 @@ TNewBolla::TNewBolla(TDataModule1& data, const MachineSettings& settings, QWidge
     layout->addLayout(bottom);
 }
 
+TNewBolla::~TNewBolla() {
+    // The dialog hides as it goes, and a total that loses the focus then would be shown again
+    // through members that are already gone.
+    for (QWidget* field : findChildren<QWidget*>())
+        field->disconnect(this);
+}
+
 QWidget* TNewBolla::buildHeading() {
     auto* heading = new QWidget(this);
 

@@ -27,6 +27,7 @@ class TNewBolla : public QDialog {
     Q_OBJECT
 public:
     TNewBolla(TDataModule1& data, const MachineSettings& settings, QWidget* parent = nullptr);
+    ~TNewBolla() override;
 
     NoteBuffer& noteBuffer() { return buffer_; }
 
