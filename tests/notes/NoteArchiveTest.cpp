@@ -1,4 +1,5 @@
 #include "ArchiveMaintenance.h"
+#include "LotNote.h"
 #include "NotesFixture.h"
 
 #include <QFile>
@@ -89,7 +90,8 @@ TEST_F(NoteArchive, ProducersListInNumericOrderAndEachLineOpensItsOwn) {
         });
         whenShown<TProduttori>(&window, [code](TProduttori& form) {
             EXPECT_EQ(text(form, QStringLiteral("Edit1")), QString::number(code));
-            EXPECT_EQ(text(form, QStringLiteral("Edit2")), QStringLiteral("Produttore %1").arg(code));
+            EXPECT_EQ(text(form, QStringLiteral("Edit2")),
+                      QStringLiteral("Produttore %1").arg(code));
             form.reject();
         });
         producers.editProducer();
@@ -155,13 +157,46 @@ TEST_F(NoteArchive, ChangeInTheEditorTakesTheProducerOfTheLine) {
     EXPECT_EQ(data.findNote(1)->note.produttore, QStringLiteral("10"));
 }
 
+TEST_F(NoteArchive, EndedLotIsStoredAsTheNextNoteWithItsLotData) {
+    storeNote(1, QStringLiteral("B1"));
+    storeNote(3, QStringLiteral("B3"));
+    NoteTotals totals;
+    totals.tot[2][3] = 1234;
+    totals.totq5 = 50;
+    const QDateTime at(QDate(2024, 10, 1), QTime(17, 45, 10));
+    NoteBuffer note = lotNote(totals, QStringLiteral("05"), at, QStringLiteral("L1"));
+    putLotData({QStringLiteral("B9"), QStringLiteral("7"), QStringLiteral("Rossi"),
+                QStringLiteral("nota"), QStringLiteral("800")},
+               note);
+    const NoteSaved saved = saveNewNote(data, note);
+    ASSERT_TRUE(saved.ok()) << saved.problem.toStdString();
+    EXPECT_EQ(saved.num, 4);
+    const StoredNote stored = data.findNote(4)->note;
+    EXPECT_EQ(stored.data, at);
+    EXPECT_EQ(stored.programma, QStringLiteral("05"));
+    EXPECT_EQ(stored.bolla, QStringLiteral("B9"));
+    EXPECT_EQ(stored.produttore, QStringLiteral("7"));
+    EXPECT_EQ(stored.note, QStringLiteral("nota"));
+    EXPECT_EQ(stored.codicebarre, QStringLiteral("L1"));
+    EXPECT_EQ(stored.totals.tot[2][3], 1234);
+    EXPECT_EQ(stored.totals.totq5, 50);
+    EXPECT_EQ(stored.totals.totpartita, 800);
+
+    note.lotTotal = QStringLiteral("8OO");
+    const NoteSaved refused = saveNewNote(data, note);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.problem.startsWith(QStringLiteral("Tot Partita")))
+        << refused.problem.toStdString();
+    EXPECT_EQ(storedNumbers(), QList<int>({1, 3, 4}));
+}
+
 TEST_F(NoteArchive, ArchiveIsEmptiedOnlyWithItsMarkerFile) {
     for (int num = 1; num <= 3; ++num)
         storeNote(num, QStringLiteral("B%1").arg(num));
     storeProducer(1, QStringLiteral("Rossi"));
     notes.clearArchive();
-    EXPECT_EQ(host.informations,
-              QStringList{QStringLiteral("Cancellazione non possibile, Bolla precedente in corso.")});
+    EXPECT_EQ(host.informations, QStringList{QStringLiteral(
+                                     "Cancellazione non possibile, Bolla precedente in corso.")});
     EXPECT_TRUE(host.questions.isEmpty());
     EXPECT_EQ(storedNumbers(), QList<int>({1, 2, 3}));
 
