@@ -146,6 +146,20 @@ TEST_F(NoteEditor, TotalThatIsNoNumberRefusesTheSaveAndNamesTheField) {
         << host.errors[0].toStdString();
 }
 
+TEST_F(NoteEditor, NoteWithoutItsNumberIsRefusedByTheArchive) {
+    whenShown<TNewBolla>(&window, [&](TNewBolla& editor) {
+        typeInto(editor, QStringLiteral("TotC1Q1"), QStringLiteral("300"));
+        whenShown<TNewBolla>(&window, [](TNewBolla& again) {
+            EXPECT_EQ(text(again, QStringLiteral("TotC1Q1")), QStringLiteral("     300"));
+            again.reject();
+        });
+        save(editor);
+    });
+    notes.newNote();
+    EXPECT_TRUE(storedNumbers().isEmpty());
+    EXPECT_EQ(host.errors.size(), 1);
+}
+
 TEST_F(NoteEditor, EditedNoteIsStoredBackUnderItsOwnNumber) {
     storeProgram(QStringLiteral("01"));
     for (int num = 1; num <= 4; ++num)
