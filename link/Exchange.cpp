@@ -97,7 +97,8 @@ bool SendCommand(IPort& port, const std::string& text, EchoMode mode) {
     return false;
 }
 
-bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::string& collected) {
+bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::string& collected,
+               const std::function<void(const std::string& collected)>& onPiece) {
     pauseUnits(kReplyPauseUnits);
     collected.clear();
     const auto deadline = LinkClock::now() + linkUnits(timeoutUnits);
@@ -105,6 +106,9 @@ bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::s
     do {
         if (port.Read(piece, static_cast<int>(IPort::kBufferSize))) {
             collected += piece;
+            if (onPiece) {
+                onPiece(collected);
+            }
         }
         if (!collected.empty() && collected.back() == '\r' &&
             (marker.empty() || collected.find(marker) != std::string::npos)) {

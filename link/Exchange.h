@@ -2,6 +2,7 @@
 
 #include "IPort.h"
 
+#include <functional>
 #include <string>
 
 // How SendCommand checks that the device received a command.
@@ -18,5 +19,7 @@ bool SendCommand(IPort& port, const std::string& text, EchoMode mode);
 // Pauses 10 units, then collects bytes until the text ends with CR (and contains the marker,
 // when one is given) or the time-out in link units passes, or the line is lost. True when the
 // answer is complete; collected then holds everything read, including bytes after the first CR of
-// the last read.
-bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::string& collected);
+// the last read. onPiece, when given, sees what has been collected after every read that brought
+// something, so that a long answer can tell how far it has come.
+bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::string& collected,
+               const std::function<void(const std::string& collected)>& onPiece = {});

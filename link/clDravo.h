@@ -5,6 +5,7 @@
 #include "IPort.h"
 #include "Messenger.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -73,8 +74,11 @@ public:
     bool ReadCells(const std::string& text, long timeout, bool nine);
     rcTestCelle GetCells() const { return cells_; }
 
-    // range: first cup (3 digits) and number of cups (3 digits), e.g. "001100".
-    bool ReadTareTable(const std::string& range, long timeout);
+    // range: first cup (3 digits) and number of cups (3 digits), e.g. "001100". A chain of 512
+    // cups takes seconds on the line: cupsArrived, when given, counts the cups whose tares have
+    // come so far, for a progress bar that reads it from another thread while the read runs.
+    bool ReadTareTable(const std::string& range, long timeout,
+                       std::atomic<int>* cupsArrived = nullptr);
     // rows[line - 1][cup - 1]; cups the last answers did not carry keep their earlier texts.
     const rcTestTaraTazza& GetTareTable() const { return *tareTable_; }
 

@@ -121,6 +121,14 @@ bool parseTareTableAnswer(const std::string& answer, const std::string& range,
     return true;
 }
 
+int tareCupsArrived(const std::string& answer) {
+    const auto marker = answer.find('R');
+    if (marker == std::string::npos || answer.size() < marker + kTareCommandLength) {
+        return 0;
+    }
+    return static_cast<int>((answer.size() - marker - kTareCommandLength) / kTareCharsPerCup);
+}
+
 rcTestEncoder parseEncoderHeader(const std::string& answer) {
     const std::string rest = answer.empty() ? answer : answer.substr(1);
     rcTestEncoder header;

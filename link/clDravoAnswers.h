@@ -38,6 +38,9 @@ void parseCellsAnswer(const std::string& answer, const std::string& command, int
 bool parseTareTableAnswer(const std::string& answer, const std::string& range,
                           rcTestTaraTazza& into);
 
+// How many cups of a tare-table answer have arrived whole so far (0 before the echoed "R").
+int tareCupsArrived(const std::string& answer);
+
 // Encoder test header: the first character is dropped, then a 3-character turn counter and six
 // 4-character values.
 rcTestEncoder parseEncoderHeader(const std::string& answer);

@@ -42,12 +42,20 @@ bool cDravo::ReadCells(const std::string& text, long timeout, bool nine) {
     return true;
 }
 
-bool cDravo::ReadTareTable(const std::string& range, long timeout) {
+bool cDravo::ReadTareTable(const std::string& range, long timeout, std::atomic<int>* cupsArrived) {
+    if (cupsArrived != nullptr) {
+        cupsArrived->store(0);
+    }
     if (!port_->Write("R" + range + kCr)) {
         return fail("Il comando tara tazza non è andato a buon fine");
     }
+    const auto countCups = [cupsArrived](const std::string& collected) {
+        if (cupsArrived != nullptr) {
+            cupsArrived->store(tareCupsArrived(collected));
+        }
+    };
     std::string answer;
-    if (!ReadReply(*port_, timeout, "R", answer) ||
+    if (!ReadReply(*port_, timeout, "R", answer, countCups) ||
         !parseTareTableAnswer(answer, range, *tareTable_)) {
         return fail("Il comando R non ha ricevuto una risposta corretta");
     }

@@ -1,7 +1,11 @@
 #include "DravoTestLink.h"
 #include "NumberText.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
 
 namespace {
 
@@ -35,6 +39,24 @@ TEST(DravoTareTable, HundredCupsArePlacedByCupAndLine) {
         }
     }
     EXPECT_EQ(table.rows[0][100], "");
+}
+
+// The read takes seconds on a real line; the count follows the cups as they come, not the end.
+TEST(DravoTareTable, ArrivingCupsAreCountedWhileTheAnswerComes) {
+    DravoTestLink t;
+    t.port->answerLines = false; // only the echo of "R001100"; the tares are fed below
+    std::atomic<int> arrived{-1};
+    auto read = std::async(std::launch::async,
+                           [&] { return t.link.ReadTareTable("001100", 15000, &arrived); });
+
+    const std::string tares = tareAnswer(1, 100);
+    ASSERT_TRUE(waitFor([&] { return t.port->written() == "R001100\r"; }));
+    t.port->feed(tares.substr(0, 16 * 40 + 9)); // 40 cups and a part of the 41st
+    EXPECT_TRUE(waitFor([&] { return arrived.load() == 40; })) << arrived.load();
+    EXPECT_EQ(read.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    t.port->feed(tares.substr(16 * 40 + 9));
+    EXPECT_TRUE(read.get());
+    EXPECT_EQ(arrived.load(), 100);
 }
 
 TEST(DravoTareTable, CupsBeyondTheTableAreIgnored) {
