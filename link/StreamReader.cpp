@@ -8,6 +8,13 @@ constexpr char kCr = '\r';
 // Floor of one read cycle, so that a port whose Read returns at once (closed, hung up) is not
 // polled in a tight loop.
 constexpr std::chrono::milliseconds kReadCycle{1};
+// While the stream is quiet the reader sleeps in the operating system until bytes come, in
+// slices short enough that a stop is noticed within one.
+constexpr std::chrono::milliseconds kQuietSlice{20};
+// While it flows the reader lets a few milliseconds of characters gather between reads instead
+// of taking them one or two at a time: the shortest line takes longer than this on the line, so
+// one line per read keeps up with any stream.
+constexpr std::chrono::milliseconds kFlowingPause{5};
 
 } // namespace
 
@@ -51,7 +58,10 @@ void StreamReader::run() {
         if (port_.Read(chunk, static_cast<int>(IPort::kBufferSize))) {
             append(std::move(chunk));
             examine();
+            std::unique_lock lock(mutex_);
+            wake_.wait_for(lock, kFlowingPause, [this] { return stop_; });
         } else {
+            port_.AwaitInput(kQuietSlice);
             std::unique_lock lock(mutex_);
             wake_.wait_until(lock, cycleEnd, [this] { return stop_; });
         }

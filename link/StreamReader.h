@@ -34,7 +34,8 @@ public:
     StreamReader& operator=(const StreamReader&) = delete;
 
     void Start();
-    // Asks the thread to end and waits for it (a few milliseconds). Safe to call again.
+    // Asks the thread to end and waits for it (at most one quiet wait of 20 ms). Safe to call
+    // again.
     void Terminate();
 
 private:
