@@ -23,6 +23,7 @@ const char* const kUsage =
     "  --lot-weight GRAMS    the lot ends after this many grams (default 0: never by itself)\n"
     "  --lot-fruit COUNT     the lot ends after this many fruit (default 0: never by itself)\n"
     "  --state-time MS       stand-by, encoder wait and initial tare last this long each\n"
+    "  --stream-period MS    a service test streams one line (or step) this often (default 250)\n"
     "  --socket PATH         also take control commands on this local socket\n"
     "  --help                this text\n"
     "Control commands are read from standard input; type help for the list.\n";
@@ -58,6 +59,8 @@ const NumberOption kNumberOptions[] = {
          o.controller.standbyTime = o.controller.encoderWaitTime = o.controller.tareTime =
              Controller::Duration(v);
      }},
+    {"--stream-period", 1, 60'000,
+     [](SimulatorOptions& o, long long v) { o.controller.streamPeriod = Controller::Duration(v); }},
 };
 
 struct TextOption {

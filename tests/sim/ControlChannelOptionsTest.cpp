@@ -39,6 +39,7 @@ TEST(ControlChannelOptionsTest, ReadsEveryOptionInBothSpellings) {
                                "--lot-fruit=900",
                                "--state-time",
                                "50",
+                               "--stream-period=100",
                                "--controller-baud",
                                "9600",
                                "--socket=/tmp/orvsim.sock"});
@@ -55,6 +56,7 @@ TEST(ControlChannelOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.controller.lotEndGrams, 250000);
     EXPECT_EQ(o.controller.lotEndFruit, 900);
     EXPECT_EQ(o.controller.tareTime, std::chrono::milliseconds(50));
+    EXPECT_EQ(o.controller.streamPeriod, std::chrono::milliseconds(100));
     EXPECT_EQ(o.speeds.controller, 9600);
     EXPECT_EQ(o.socketPath, "/tmp/orvsim.sock");
 }
