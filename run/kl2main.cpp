@@ -9,6 +9,7 @@
 #include "ProgramsWiring.h"
 #include "QualitySummary.h"
 #include "ScreenFields.h"
+#include "ServiceWiring.h"
 #include "StatusPanels.h"
 #include "TotalsPage.h"
 #include "cbarcodeint.h"
@@ -68,6 +69,7 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     wireExport(*this);
     wirePrograms(*this);
     wireNotes(*this);
+    wireService(*this);
 }
 
 TMain::~TMain() {

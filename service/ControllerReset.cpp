@@ -1,0 +1,15 @@
+#include "ControllerReset.h"
+
+#include "ServiceRun.h"
+
+#include <QCoreApplication>
+
+void resetController(ServiceRun& run) {
+    if (!run.question(QCoreApplication::translate(
+            "ControllerReset",
+            "Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.")))
+        return;
+    run.log("Reset da operatore\r\n");
+    run.reconfigure(true);
+    run.forgetController();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ServiceWindow.h"
+
+#include <atomic>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TTrasfView;
+struct rcTestTaraTazza;
+
+// How the table of a chain of cups is read: the cups asked for (the chain, at most the 512 the
+// controller's table holds), the range sent ("001" and their number in three digits) and the
+// time-out, 150 link units per cup.
+struct TareReading {
+    int cups = 0;
+    std::string range;
+    long timeout = 0;
+};
+TareReading tareReadingFor(int chainCups);
+
+// "TABELLA TARA": the tare the controller keeps for every cup of the chain, on each of the four
+// lines, one row per cup; "Rinfresca" reads it again. The controller's table holds 512 cups: a
+// longer chain is read and shown up to cup 512, and the window says so. While the table comes
+// (seconds for a long chain) the transfer window shows how far it has got.
+class Ttabtara : public ServiceWindow {
+    Q_OBJECT
+public:
+    Ttabtara(ServiceRun& run, QWidget* parent);
+
+    // "Ta&bella Tara".
+    QCoro::Task<> openFromMenu();
+
+private:
+    QCoro::Task<> refresh();
+    // The table read under the transfer window; false when the read failed.
+    QCoro::Task<bool> readTable();
+    void showTares(const rcTestTaraTazza& table);
+    QCoro::Task<> closed(int result) override;
+
+    QTableWidget* StringGrid1 = nullptr;
+    QPushButton* refresh_ = nullptr;
+    QLabel* longChain_ = nullptr;
+    TTrasfView* transfer_ = nullptr;
+    // Of the last opening, for "Rinfresca".
+    TareReading reading_;
+    // Written by the controller's thread while the table comes.
+    std::atomic<int> cupsArrived_{0};
+};

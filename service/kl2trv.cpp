@@ -1,0 +1,57 @@
+#include "kl2trv.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kProgressMs = 100;
+
+} // namespace
+
+TTrasfView::TTrasfView(QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("TrasfView"));
+    setWindowTitle(tr("Trasferimento in corso"));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setFormat(tr("%v di %m tazze"));
+    ProgressBar1->setMinimumWidth(320);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Trasferimento in corso"), this));
+    layout->addWidget(ProgressBar1);
+    timer_.setInterval(kProgressMs);
+    connect(&timer_, &QTimer::timeout, this, &TTrasfView::showProgress);
+}
+
+void TTrasfView::begin(int cups, const std::atomic<int>* arrived) {
+    arrived_ = arrived;
+    ProgressBar1->setRange(0, std::max(cups, 1));
+    ProgressBar1->setValue(0);
+    timer_.start();
+    setModal(true);
+    open();
+}
+
+void TTrasfView::finish() {
+    timer_.stop();
+    showProgress();
+    arrived_ = nullptr;
+    hide();
+}
+
+void TTrasfView::closeEvent(QCloseEvent* event) {
+    if (timer_.isActive())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void TTrasfView::showProgress() {
+    if (arrived_ != nullptr)
+        ProgressBar1->setValue(std::clamp(arrived_->load(), 0, ProgressBar1->maximum()));
+}

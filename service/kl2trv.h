@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include <atomic>
+
+class QProgressBar;
+
+// "Trasferimento in corso": shown while a long reading comes from the controller, with a bar of
+// the cups received so far. The reading ends it; the operator cannot close it meanwhile.
+class TTrasfView : public QDialog {
+    Q_OBJECT
+public:
+    explicit TTrasfView(QWidget* parent);
+
+    // Shows the window until finish(); arrived is read from another thread as the cups come.
+    void begin(int cups, const std::atomic<int>* arrived);
+    void finish();
+
+protected:
+    void reject() override {}
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showProgress();
+
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer timer_;
+    const std::atomic<int>* arrived_ = nullptr;
+};

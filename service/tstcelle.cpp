@@ -1,0 +1,61 @@
+#include "tstcelle.h"
+
+#include "MachineSettings.h"
+#include "ServiceFields.h"
+#include "clDravo.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <optional>
+
+namespace {
+
+constexpr long kCellsTimeout = 1500;
+
+} // namespace
+
+TTestCelle::TTestCelle(ServiceRun& run, QWidget* parent)
+    : ServiceWindow(run, parent) {
+    setObjectName(QStringLiteral("TestCelle"));
+    setWindowTitle(tr("Test Celle"));
+    auto* layout = new QGridLayout(this);
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        Cella[i] = readingField(this, QStringLiteral("Cella") + n, QStringLiteral("0000"));
+        layout->addWidget(new QLabel(n, this), 0, i, Qt::AlignHCenter);
+        layout->addWidget(Cella[i], 1, i);
+    }
+}
+
+void TTestCelle::openFromMenu() {
+    if (!beginUse())
+        return;
+    if (!controllerOn()) {
+        endUse();
+        return;
+    }
+    run_.setServiceMode(ServiceRun::kCells);
+    showModal();
+}
+
+QCoro::Task<> TTestCelle::feed() {
+    const auto cells =
+        co_await controllerExchange(run_, [](cDravo& c) -> std::optional<rcTestCelle> {
+            if (!c.ReadCells("Q", kCellsTimeout, false))
+                return std::nullopt;
+            return c.GetCells();
+        });
+    if (!cells)
+        co_return;
+    const int multiplier = machineSettings().xmoltiply;
+    for (std::size_t i = 0; i < Cella.size(); ++i)
+        Cella[i]->setText(scaledWeight(cells->fields[i], multiplier));
+}
+
+QCoro::Task<> TTestCelle::closed(int) {
+    run_.setServiceMode(ServiceRun::kNoWindow);
+    endUse();
+    co_return;
+}

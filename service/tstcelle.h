@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ServiceWindow.h"
+
+#include <array>
+
+class QLineEdit;
+
+// "Test Celle": the live reading of the four load cells, asked for at every tick.
+class TTestCelle : public ServiceWindow {
+    Q_OBJECT
+public:
+    TTestCelle(ServiceRun& run, QWidget* parent);
+
+    // "Controllo CE&LLE".
+    void openFromMenu();
+    // The polling loop's step while serviceMode is 1: one reading of the cells.
+    QCoro::Task<> feed();
+
+private:
+    QCoro::Task<> closed(int result) override;
+
+    std::array<QLineEdit*, 4> Cella{};
+};

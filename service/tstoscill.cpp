@@ -1,0 +1,360 @@
+#include "tstoscill.h"
+
+#include "MachineSettings.h"
+#include "NumberText.h"
+#include "ServiceFields.h"
+#include "TraceCurves.h"
+#include "TraceFile.h"
+#include "UpDown.h"
+#include "clDravo.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int kSamples = TraceCurves::kSamples;
+constexpr double kSignalTop = 1023;
+constexpr double kWholeRange = 1024;
+constexpr int kZoomMarginPercent = 20;
+
+int numberOr(const QLineEdit* field, int otherwise) {
+    const LenientNumber typed = readLenient(field->text().toStdString());
+    return typed.clean ? typed.value : otherwise;
+}
+
+QString aligned3(int value) {
+    return QString::fromStdString(rightAligned(value, 3));
+}
+
+QLineSeries* curve(const QString& name, const QColor& colour) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->setColor(colour);
+    series->setPointsVisible(false);
+    return series;
+}
+
+void setCurve(QLineSeries* series, const std::array<int, kSamples + 1>& values) {
+    QList<QPointF> points;
+    points.reserve(kSamples + 1);
+    for (int i = 0; i <= kSamples; ++i)
+        points.append(QPointF(i, values[i]));
+    series->replace(points);
+}
+
+QLineEdit* editField(QWidget* parent, const QString& name) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setAlignment(Qt::AlignRight);
+    field->setMaxLength(3);
+    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+    return field;
+}
+
+} // namespace
+
+TTestOscilloscopio::TTestOscilloscopio(ServiceRun& run, QWidget* parent)
+    : ServiceWindow(run, parent) {
+    setObjectName(QStringLiteral("TestOscilloscopio"));
+    setWindowTitle(tr("Funzione Oscilloscopio"));
+
+    Linea = readingField(this, QStringLiteral("Linea"), QStringLiteral("1"));
+    UpDown1 = new UpDown(QStringLiteral("UpDown1"), 1, 4, 1, this);
+    Limite = readingField(this, QStringLiteral("Limite"), QStringLiteral("300"));
+    UpDown2 = new UpDown(QStringLiteral("UpDown2"), 100, 1000, 300, this);
+    Tazza = readingField(this, QStringLiteral("Tazza"));
+    Minimo = readingField(this, QStringLiteral("Minimo"));
+    Massimo = readingField(this, QStringLiteral("Massimo"));
+    copertura = readingField(this, QStringLiteral("copertura"));
+    for (QLineEdit* field : {Linea, Limite, Tazza, Minimo, Massimo})
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+    copertura->setFixedWidth(
+        copertura->fontMetrics().horizontalAdvance(QStringLiteral("0000/0000  ")));
+
+    auto* top = new QGridLayout;
+    const auto addPair = [&](int column, const QString& caption, QWidget* field,
+                             QWidget* spinner = nullptr) {
+        top->addWidget(new QLabel(caption, this), 0, column);
+        auto* box = new QHBoxLayout;
+        box->setSpacing(2);
+        box->addWidget(field);
+        if (spinner)
+            box->addWidget(spinner);
+        top->addLayout(box, 1, column);
+    };
+    addPair(0, tr("Linea in esame"), Linea, UpDown1);
+    addPair(1, tr("Soglia lnnesco"), Limite, UpDown2);
+    addPair(2, tr("Tazza"), Tazza);
+    addPair(3, tr("minimo"), Minimo);
+    addPair(4, tr("massimo"), Massimo);
+    top->addWidget(copertura, 1, 5);
+    top->setColumnStretch(6, 1);
+
+    auto* windows = new QGridLayout;
+    windows->addWidget(new QLabel(tr("Inizio"), this), 0, 1, Qt::AlignHCenter);
+    windows->addWidget(new QLabel(tr("Fine"), this), 0, 2, Qt::AlignHCenter);
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        // The first keeps the lower-case name it has always had.
+        Inizio[i] =
+            editField(this, (i == 0 ? QStringLiteral("inizio") : QStringLiteral("Inizio")) + n);
+        Fine[i] = editField(this, QStringLiteral("Fine") + n);
+        windows->addWidget(new QLabel(QStringLiteral("L ") + n, this), i + 1, 0);
+        windows->addWidget(Inizio[i], i + 1, 1);
+        windows->addWidget(Fine[i], i + 1, 2);
+    }
+
+    auto* phase = new QGroupBox(tr("Regolazione Fase"), this);
+    phase->setMinimumWidth(phase->fontMetrics().horizontalAdvance(phase->title()) + 40);
+    Fase = readingField(phase, QStringLiteral("Fase"));
+    UpDown3 = new UpDown(QStringLiteral("UpDown3"), 0, 99, 0, phase);
+    auto* update = namedButton(phase, tr("Aggiorna"), QStringLiteral("Aggiorna"));
+    auto* phaseLayout = new QGridLayout(phase);
+    phaseLayout->addWidget(new QLabel(tr("Fase Zero"), phase), 0, 0, 1, 2);
+    phaseLayout->addWidget(Fase, 1, 0);
+    phaseLayout->addWidget(UpDown3, 1, 1);
+    phaseLayout->addWidget(update, 2, 0, 1, 2);
+
+    saveflag = new QCheckBox(tr("Salva su File"), this);
+    saveflag->setObjectName(QStringLiteral("saveflag"));
+    auto* zoomIn = namedButton(this, tr("Zoom"), QStringLiteral("Zoom"));
+    auto* whole = namedButton(this, tr("Globale"), QStringLiteral("Globale"));
+    Capture = namedButton(this, tr("Cattura"), QStringLiteral("Capture"));
+
+    auto* side = new QVBoxLayout;
+    side->addLayout(windows);
+    side->addWidget(phase);
+    side->addWidget(saveflag);
+    side->addStretch(1);
+    side->addWidget(zoomIn);
+    side->addWidget(whole);
+    side->addWidget(Capture);
+
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    inside_ = curve(tr("Finestra di lettura"), QColor(0, 128, 0));
+    outside_ = curve(tr("Fuori finestra"), QColor(255, 0, 0));
+    chart->addSeries(inside_);
+    chart->addSeries(outside_);
+    auto* horizontal = new QValueAxis;
+    horizontal->setRange(0, kSamples);
+    // Labels every ten points, grid lines every five.
+    horizontal->setTickCount(kSamples / 10 + 1);
+    horizontal->setMinorTickCount(1);
+    horizontal->setLabelFormat(QStringLiteral("%d"));
+    vertical_ = new QValueAxis;
+    vertical_->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(horizontal, Qt::AlignBottom);
+    chart->addAxis(vertical_, Qt::AlignLeft);
+    for (QLineSeries* series : {inside_, outside_}) {
+        series->attachAxis(horizontal);
+        series->attachAxis(vertical_);
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    Chartfx1 = new QChartView(chart, this);
+    Chartfx1->setObjectName(QStringLiteral("Chartfx1"));
+    Chartfx1->setRenderHint(QPainter::Antialiasing);
+    Chartfx1->setMinimumSize(720, 400);
+    setVerticalRange(0, kSignalTop);
+    clearCurves();
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(Chartfx1, 1);
+    middle->addLayout(side);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+
+    connect(UpDown1, &UpDown::positionChanged, this, &TTestOscilloscopio::lineChosen);
+    connect(UpDown2, &UpDown::positionChanged, this,
+            [this](int threshold) { Limite->setText(threeDigits(threshold)); });
+    connect(UpDown3, &UpDown::positionChanged, this, &TTestOscilloscopio::phaseTurned);
+    connect(update, &QPushButton::clicked, this, [this] { done(kUpdatePhase); });
+    connect(zoomIn, &QPushButton::clicked, this, &TTestOscilloscopio::zoom);
+    connect(whole, &QPushButton::clicked, this, [this] { setVerticalRange(0, kWholeRange); });
+    connect(Capture, &QPushButton::clicked, this, [this] { run_.startFlow(capture()); });
+}
+
+void TTestOscilloscopio::openFromMenu() {
+    if (!beginUse())
+        return;
+    if (!run_.question(tr("Attenzione! nel quadro che segue è possibile alterare il "
+                          "funzionamento della macchina, si vuole proseguire?")) ||
+        !controllerOn()) {
+        endUse();
+        return;
+    }
+    prepare();
+    showModal();
+}
+
+void TTestOscilloscopio::prepare() {
+    const MachineSettings& settings = machineSettings();
+    for (int i = 0; i < 4; ++i) {
+        Inizio[i]->setText(aligned3(settings.inenc[i]));
+        Fine[i]->setText(aligned3(settings.fienc[i]));
+    }
+    {
+        const QSignalBlocker quiet(UpDown3);
+        UpDown3->setPosition(settings.zeroencoder);
+    }
+    phaseAtOpening_ = settings.zeroencoder;
+    Fase->setText(aligned3(settings.zeroencoder));
+    windowStart_ = settings.inenc[0];
+    windowEnd_ = settings.fienc[0];
+    capturing_ = false;
+    run_.setServiceMode(ServiceRun::kOscilloscope);
+    clearCurves();
+    Capture->setText(tr("Cattura"));
+    currentPhase_ = UpDown3->position();
+}
+
+void TTestOscilloscopio::showEvent(QShowEvent* event) {
+    ServiceWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    Capture->setText(tr("cattura"));
+    setVerticalRange(0, kSignalTop);
+}
+
+QCoro::Task<> TTestOscilloscopio::capture() {
+    Capture->setEnabled(false);
+    if (capturing_) {
+        co_await stopCapture();
+    } else {
+        clearCurves();
+        const int line = numberOr(Linea, 1);
+        if (line >= 1 && line <= 4) {
+            windowStart_ = numberOr(Inizio[line - 1], 1);
+            windowEnd_ = numberOr(Fine[line - 1], 1);
+        }
+        const std::string data = (Linea->text() + Limite->text()).toStdString();
+        const auto hold = run_.holdLine();
+        if (co_await controllerExchange(run_, [&data](cDravo& c) { return c.StartTrace(data); })) {
+            capturing_ = true;
+            Capture->setText(tr("Ferma"));
+        }
+    }
+    Capture->setEnabled(true);
+}
+
+QCoro::Task<> TTestOscilloscopio::stopCapture() {
+    capturing_ = false;
+    Capture->setText(tr("cattura"));
+    const auto hold = run_.holdLine();
+    const bool stopped = co_await controllerExchange(run_, [](cDravo& c) { return c.StopTrace(); });
+    if (!stopped && controllerPresent(run_))
+        run_.information(tr("Fine funzione oscilloscopio... non eseguita!"));
+}
+
+QCoro::Task<> TTestOscilloscopio::closed(int result) {
+    // Whichever way the window goes, its stream ends: also "Aggiorna", which opens it afresh.
+    if (capturing_)
+        co_await stopCapture();
+    if (result != kUpdatePhase) {
+        run_.setServiceMode(ServiceRun::kNoWindow);
+        endUse();
+        co_return;
+    }
+    // The new phase reaches the controller with the installation, at the first status answer
+    // after the window is finally closed.
+    MachineSettings& settings = machineSettings();
+    settings.zeroencoder = currentPhase_;
+    const SettingsOutcome saved = run_.saveSettings();
+    if (!saved.ok())
+        run_.error(saved.error);
+    run_.reconfigure(true);
+    prepare();
+    showModal();
+}
+
+QCoro::Task<> TTestOscilloscopio::feed() {
+    if (!capturing_)
+        co_return;
+    const auto trace =
+        co_await controllerExchange(run_, [](cDravo& c) -> std::optional<rcTracciaGrafica> {
+            rcTracciaGrafica taken;
+            if (!c.PollTrace(taken))
+                return std::nullopt;
+            return taken;
+        });
+    if (trace)
+        takeTrace(*trace);
+}
+
+void TTestOscilloscopio::takeTrace(const rcTracciaGrafica& trace) {
+    if (saveflag->isChecked()) {
+        // One box, not one per trace: keeping traces stops until the operator ticks it again.
+        const QString failure = appendTrace(Linea->text(), trace);
+        if (!failure.isEmpty()) {
+            saveflag->setChecked(false);
+            run_.error(failure);
+        }
+    }
+    const LenientNumber cup = readLenient(trace.cup);
+    const int cupNumber = cup.clean ? cup.value : 1;
+    if (cupNumber >= 1 && cupNumber <= kCountedCups)
+        ++hits_[cupNumber - 1];
+    const int cups = machineSettings().numtazze;
+    const int counted = std::clamp(cups, 0, kCountedCups);
+    const auto seen =
+        std::count_if(hits_.begin(), hits_.begin() + counted, [](int hits) { return hits > 0; });
+    copertura->setText(aligned4(seen) + '/' + aligned4(cups));
+    Tazza->setText(QString::fromStdString(trace.cup));
+    Minimo->setText(QString::fromStdString(trace.minimum));
+    Massimo->setText(QString::fromStdString(trace.maximum));
+    for (int i = 0; i < kSamples; ++i) {
+        const LenientNumber sample = readLenient(trace.samples[i]);
+        samples_[i] = sample.clean ? sample.value : 0;
+    }
+    redraw(currentPhase_ - phaseAtOpening_);
+}
+
+void TTestOscilloscopio::redraw(int shift) {
+    const TraceCurves curves = traceCurves(samples_, shift, windowStart_, windowEnd_);
+    setCurve(inside_, curves.inside);
+    setCurve(outside_, curves.outside);
+}
+
+void TTestOscilloscopio::clearCurves() {
+    const std::array<int, kSamples + 1> flat{};
+    setCurve(inside_, flat);
+    setCurve(outside_, flat);
+}
+
+void TTestOscilloscopio::setVerticalRange(double minimum, double maximum) {
+    vertical_->setRange(minimum, maximum);
+}
+
+void TTestOscilloscopio::zoom() {
+    const double minimum = numberOr(Minimo, 0);
+    const double maximum = numberOr(Massimo, static_cast<int>(kWholeRange));
+    setVerticalRange(minimum, maximum + (maximum - minimum) * kZoomMarginPercent / 100);
+}
+
+void TTestOscilloscopio::lineChosen(int line) {
+    Linea->setText(QString::number(line));
+    hits_.fill(0);
+}
+
+void TTestOscilloscopio::phaseTurned(int phase) {
+    Fase->setText(aligned3(phase));
+    redraw(phase - phaseAtOpening_);
+    currentPhase_ = phase;
+}

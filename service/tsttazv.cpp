@@ -1,0 +1,159 @@
+#include "tsttazv.h"
+
+#include "MachineSettings.h"
+#include "NumberText.h"
+#include "ServiceFields.h"
+#include "UpDown.h"
+#include "clDravo.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace {
+
+constexpr int kFirstLimit = 10;
+// The controller needs this long after the stop before it takes a new limit.
+constexpr std::chrono::milliseconds kRestartPause{170};
+
+} // namespace
+
+TTestTazzeVuote::TTestTazzeVuote(ServiceRun& run, QWidget* parent)
+    : ServiceWindow(run, parent) {
+    setObjectName(QStringLiteral("TestTazzeVuote"));
+    setWindowTitle(tr("Test Tazze Vuote"));
+
+    auto* cups = new QGridLayout;
+    cups->addWidget(new QLabel(tr("Numero Tazza"), this), 0, 1, Qt::AlignHCenter);
+    cups->addWidget(new QLabel(tr("Valore"), this), 0, 2, Qt::AlignHCenter);
+    for (int i = 0; i < kLines; ++i) {
+        const QString n = QString::number(i + 1);
+        NTazza[i] = readingField(this, QStringLiteral("NTazza") + n);
+        Valore[i] = readingField(this, QStringLiteral("Valore") + n);
+        cups->addWidget(new QLabel(QStringLiteral("L ") + n, this), i + 1, 0);
+        cups->addWidget(NTazza[i], i + 1, 1);
+        cups->addWidget(Valore[i], i + 1, 2);
+    }
+
+    LimiteGr = readingField(this, QStringLiteral("LimiteGr"));
+    UpDown1 = new UpDown(QStringLiteral("UpDown1"), 1, 100, kFirstLimit, this);
+    start_ = namedButton(this, tr("Inizio"), QStringLiteral("Inizio"));
+    auto* limit = new QHBoxLayout;
+    limit->addWidget(new QLabel(tr("Limite +/-"), this));
+    limit->addWidget(LimiteGr);
+    limit->addWidget(UpDown1);
+    limit->addWidget(new QLabel(tr("gr"), this));
+    limit->addStretch(1);
+    limit->addWidget(start_);
+
+    auto* note = new QPlainTextEdit(this);
+    note->setObjectName(QStringLiteral("Nota"));
+    note->setReadOnly(true);
+    note->setPlainText(tr("Questa fuzione serve a localizzare Tazze / Carrelli difettosi.") + '\n' +
+                       tr("Le tazze che a vuoto si discostano oltre il limite impostato sia in ") +
+                       '\n' + tr("positivo che in negativo saranno attivate sull'uscita 1"));
+    note->setMaximumHeight(note->fontMetrics().lineSpacing() * 5);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(cups);
+    layout->addLayout(limit);
+    layout->addWidget(note);
+
+    connect(UpDown1, &UpDown::positionChanged, this, &TTestTazzeVuote::showLimit);
+    connect(start_, &QPushButton::clicked, this, [this] { run_.startFlow(startCheck()); });
+}
+
+void TTestTazzeVuote::openFromMenu() {
+    if (!beginUse())
+        return;
+    run_.log("iniz controllo tazze\r\n");
+    if (!run_.question(tr(
+            "Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.")) ||
+        !controllerOn()) {
+        endUse();
+        return;
+    }
+    run_.setServiceMode(ServiceRun::kEmptyCups);
+    running_ = false;
+    {
+        const QSignalBlocker quiet(UpDown1);
+        UpDown1->setPosition(kFirstLimit);
+    }
+    const int multiplier = machineSettings().xmoltiply;
+    LimiteGr->setText(multiplier <= 0 ? QStringLiteral("010")
+                                      : QString::number(kFirstLimit * multiplier));
+    showModal();
+}
+
+void TTestTazzeVuote::showLimit(int position) {
+    const int multiplier = machineSettings().xmoltiply;
+    LimiteGr->setText(threeDigits(multiplier > 0 ? position * multiplier : position));
+}
+
+QCoro::Task<> TTestTazzeVuote::startCheck() {
+    const bool wasRunning = running_;
+    running_ = false;
+    // The controller takes the limit in its own units: grams divided by the multiplier.
+    std::string limit = LimiteGr->text().toStdString();
+    const int multiplier = machineSettings().xmoltiply;
+    if (multiplier > 0)
+        limit = padZeros(std::to_string(lenientInt(limit) / multiplier), 3);
+    // One start at a time: a second one meanwhile would find no stream to stop.
+    start_->setEnabled(false);
+    const auto hold = run_.holdLine();
+    co_await controllerExchange(run_, [wasRunning, &limit](cDravo& c) {
+        if (wasRunning)
+            c.StopEmptyCupCheck();
+        std::this_thread::sleep_for(kRestartPause);
+        return c.StartEmptyCupCheck(limit);
+    });
+    start_->setEnabled(true);
+    // Also after a refused start: the link has told the operator, and the next "Inizio" or the
+    // close sends the stop.
+    running_ = true;
+}
+
+QCoro::Task<> TTestTazzeVuote::feed() {
+    if (!running_)
+        co_return;
+    const auto record =
+        co_await controllerExchange(run_, [](cDravo& c) -> std::optional<rcCOntrolloTazzeVuote> {
+            rcCOntrolloTazzeVuote taken;
+            if (!c.PollEmptyCupCheck(taken))
+                return std::nullopt;
+            return taken;
+        });
+    if (!record || record->line.size() != 1 || record->line[0] < '1' ||
+        record->line[0] > '0' + kLines)
+        co_return;
+    const int i = record->line[0] - '1';
+    NTazza[i]->setText(QString::fromStdString(record->cup));
+    const int multiplier = machineSettings().xmoltiply;
+    const std::string& deviation = record->deviation;
+    if (multiplier >= 2 && !deviation.empty())
+        Valore[i]->setText(QString(QLatin1Char(deviation[0])) +
+                           scaledWeight(deviation.substr(1), multiplier));
+    else
+        Valore[i]->setText(QString::fromStdString(deviation));
+}
+
+QCoro::Task<> TTestTazzeVuote::closed(int) {
+    {
+        const auto hold = run_.holdLine();
+        co_await controllerExchange(run_, [](cDravo& c) { return c.StopEmptyCupCheck(); });
+    }
+    // After the stop: a start still under way when the window closed has ended before it.
+    running_ = false;
+    run_.setServiceMode(ServiceRun::kNoWindow);
+    run_.log("fine controllo tazze\r\n");
+    endUse();
+}

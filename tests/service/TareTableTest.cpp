@@ -1,0 +1,129 @@
+#include "ServiceFixture.h"
+#include "kl2tabtara.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+using TareTable = ServiceFixture;
+
+TEST(TareReading, TheChainIsAskedForUpToTheCupsTheTableHolds) {
+    const struct {
+        int chain;
+        int cups;
+        const char* range;
+        long timeout;
+    } cases[] = {{100, 100, "001100", 15000},
+                 {300, 300, "001300", 45000},
+                 {512, 512, "001512", 76800},
+                 {600, 512, "001512", 76800}};
+    for (const auto& c : cases) {
+        const TareReading reading = tareReadingFor(c.chain);
+        EXPECT_EQ(reading.cups, c.cups) << c.chain;
+        EXPECT_EQ(reading.range, c.range) << c.chain;
+        EXPECT_EQ(reading.timeout, c.timeout) << c.chain;
+    }
+}
+
+QString cell(QTableWidget* grid, int row, int column) {
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+TEST_F(TareTable, EveryCupOfTheChainIsShownAndRefreshed) {
+    const struct {
+        int chain;
+        int rows;
+        const char* command;
+        bool tooLong;
+    } cases[] = {{100, 100, "R001100\r", false},
+                 {300, 300, "R001300\r", false},
+                 {600, 512, "R001512\r", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chain);
+        // Switched on afresh, the machine learns its chain from the installation.
+        controller.setPowered(false);
+        controller.setPowered(true);
+        startConnected(QStringLiteral("\"numtazze\"=\"%1\"\n").arg(c.chain));
+        sent();
+        choose("TabellaTara");
+        EXPECT_EQ(sent(), c.command);
+        QWidget* tareWindow = serviceWindow("tabtara");
+        ASSERT_TRUE(tareWindow->isVisible());
+        EXPECT_FALSE(serviceWindow("TrasfView")->isVisible());
+        EXPECT_EQ(state().serviceMode, 0);
+        EXPECT_EQ(tareWindow->findChild<QLabel*>(QStringLiteral("NotaTazze"))->isVisible(),
+                  c.tooLong);
+
+        auto* grid = tareWindow->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        ASSERT_EQ(grid->rowCount(), c.rows);
+        ASSERT_EQ(grid->columnCount(), 5);
+        const int last = c.rows - 1;
+        EXPECT_EQ(cell(grid, 0, 0), "1");
+        EXPECT_EQ(cell(grid, last, 0), QString::number(c.rows));
+        // Lines 1 and 2 have cups with a tare; lines 3 and 4 are not on this machine.
+        for (int row : {0, last}) {
+            EXPECT_NE(cell(grid, row, 1).toInt(), 0) << "row " << row;
+            EXPECT_EQ(cell(grid, row, 1).size(), 4) << "row " << row;
+            EXPECT_EQ(cell(grid, row, 4), "0000") << "row " << row;
+        }
+
+        // "Rinfresca" reads the table again into every row, also those past cup 255.
+        const QString first = cell(grid, 0, 2);
+        const QString lastTare = cell(grid, last, 2);
+        grid->item(0, 2)->setText(QStringLiteral("----"));
+        grid->item(last, 2)->setText(QStringLiteral("----"));
+        click("Rinfresca", tareWindow);
+        EXPECT_EQ(sent(), c.command);
+        EXPECT_EQ(cell(grid, 0, 2), first);
+        EXPECT_EQ(cell(grid, last, 2), lastTare);
+        EXPECT_EQ(state().serviceMode, 0);
+
+        escape(tareWindow);
+        EXPECT_FALSE(tareWindow->isVisible());
+        EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+        window.reset();
+    }
+}
+
+TEST_F(TareTable, ReadThatFailsShowsNoTable) {
+    startConnected(QStringLiteral("\"numtazze\"=\"2\"\n"));
+    controller.setPowered(false);
+    choose("TabellaTara");
+    EXPECT_EQ(boxes.errors,
+              QStringList{QStringLiteral("Il comando R non ha ricevuto una risposta corretta")});
+    EXPECT_FALSE(serviceWindow("tabtara")->isVisible());
+    EXPECT_FALSE(serviceWindow("TrasfView")->isVisible());
+    EXPECT_EQ(state().serviceMode, 0);
+}
+
+TEST_F(TareTable, ControllerResetAsksFirstThenHasTheControllerFoundAgain) {
+    startConnected();
+    ASSERT_TRUE(queryUntil([&] { return state().currentProgram != RunState::kUnknownProgram; }));
+    boxes.answer = false;
+    choose("ResetCentralina");
+    EXPECT_EQ(boxes.questions.last(),
+              "Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.");
+    EXPECT_FALSE(log().contains("Reset da operatore"));
+    EXPECT_TRUE(state().connected);
+    EXPECT_FALSE(state().reconfigure);
+
+    boxes.answer = true;
+    choose("ResetCentralina");
+    EXPECT_TRUE(log().contains(" | Reset da operatore\r\n"));
+    EXPECT_FALSE(state().connected);
+    EXPECT_EQ(state().currentProgram, RunState::kUnknownProgram);
+    EXPECT_TRUE(state().reconfigure);
+    EXPECT_TRUE(state().zeroAfterReset);
+
+    sent();
+    queryNow();
+    const std::string found = sent();
+    EXPECT_NE(found.find(">0\r"), std::string::npos) << found; // identified again
+    EXPECT_NE(found.find("\rZ\r"), std::string::npos) << found;
+    EXPECT_TRUE(state().connected);
+    EXPECT_FALSE(state().zeroAfterReset);
+}
+
+} // namespace
