@@ -5,13 +5,12 @@
 //   orv_latency_bench [SECONDS] [working|controller-off|controller-absent|station-silent ...]
 #include "FileSettingsStore.h"
 #include "MachineSettings.h"
-#include "OperatorBoxes.h"
+#include "ProcessFigures.h"
 #include "kl2main.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,27 +19,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int kProbeMs = 10;
 constexpr int kWarmUpMs = 8000;
-
-// Boxes that never wait for the operator: the bench counts them instead.
-class CountingBoxes : public OperatorBoxes {
-public:
-    void beep() override {}
-    void showError(const std::string&) override { ++shown; }
-    void information(const QString&) override { ++shown; }
-    void error(const QString&) override { ++shown; }
-    bool question(const QString&) override { return false; }
-    int shown = 0;
-};
 
 struct Scenario {
     const char* name;
@@ -55,69 +40,6 @@ const Scenario kScenarios[] = {
     {"station-silent", "reject silent on\n", ""},
 };
 
-// Processor seconds of each thread of this process, by thread name, from /proc.
-std::map<std::string, double> threadCpuSeconds() {
-    std::map<std::string, double> byName;
-    const double ticksPerSecond = double(sysconf(_SC_CLK_TCK));
-    for (const QString& task :
-         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const int open = line.indexOf('('), close = line.lastIndexOf(')');
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (open < 0 || close < 0 || fields.size() < 13)
-            continue;
-        // After the name: state is field 0, utime field 11 and stime field 12.
-        byName[line.mid(open + 1, close - open - 1).toStdString()] +=
-            (fields[11].toDouble() + fields[12].toDouble()) / ticksPerSecond;
-    }
-    return byName;
-}
-
-std::string busiestThreads(const std::map<std::string, double>& before,
-                           const std::map<std::string, double>& after, double wallSeconds) {
-    std::vector<std::pair<double, std::string>> shares;
-    for (const auto& [name, seconds] : after) {
-        const auto earlier = before.find(name);
-        const double used = seconds - (earlier == before.end() ? 0 : earlier->second);
-        if (used > 0)
-            shares.emplace_back(100 * used / wallSeconds, name);
-    }
-    std::sort(shares.rbegin(), shares.rend());
-    std::string text;
-    for (std::size_t i = 0; i < shares.size() && i < 4; ++i) {
-        char part[64];
-        std::snprintf(part, sizeof part, "%s%s %.2f %%", i ? ", " : "", shares[i].second.c_str(),
-                      shares[i].first);
-        text += part;
-    }
-    return text;
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Runs the event loop, sleeping between events, for the given time.
-void wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double percentile(std::vector<double> values, double p) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = std::size_t(p * double(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
-
 void measure(const Scenario& scenario, int seconds) {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
@@ -126,12 +48,8 @@ void measure(const Scenario& scenario, int seconds) {
     machineSettings() = MachineSettings();
 
     QProcess simulator;
-    simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    simulator.start(QStringLiteral(ORV_BUILD_DIR "/sim/orvsim"), {});
-    if (!simulator.waitForStarted() || !simulator.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "orvsim did not start\n");
+    if (!startSimulator(simulator))
         return;
-    }
     simulator.write(scenario.simulatorCommands);
 
     QFile file(home.filePath(QStringLiteral("settings.reg")));
@@ -143,7 +61,7 @@ void measure(const Scenario& scenario, int seconds) {
     {
         TMain window(boxes, store, false);
         window.show();
-        wait(kWarmUpMs); // switched on, configured and working, or known to be off
+        waitMs(kWarmUpMs); // switched on, configured and working, or known to be off
 
         std::vector<double> lateMs;
         QElapsedTimer sinceLast;
@@ -160,7 +78,7 @@ void measure(const Scenario& scenario, int seconds) {
         wall.start();
         sinceLast.start();
         probe.start();
-        wait(seconds * 1000);
+        waitMs(seconds * 1000);
         probe.stop();
         const double wallSeconds = double(wall.elapsed()) / 1000;
         const double cpu = cpuSeconds() - cpuBefore;

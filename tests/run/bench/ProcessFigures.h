@@ -1,0 +1,44 @@
+#pragma once
+
+#include "OperatorBoxes.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// What the benchmarks of the running program share: the processor time of this process and of
+// its threads, waits that keep the event loop running, the simulator as a process of its own, and
+// boxes that never wait for an operator.
+
+// Processor seconds (user and system) of this process, all threads.
+double cpuSeconds();
+// Processor seconds of each thread of this process, by thread name.
+std::map<std::string, double> threadCpuSeconds();
+// The busiest threads between two readings, as "name 12.34 %, ..." of one core.
+std::string busiestThreads(const std::map<std::string, double>& before,
+                           const std::map<std::string, double>& after, double wallSeconds);
+// Runs the event loop, sleeping between events, for the given time.
+void waitMs(int ms);
+double percentile(std::vector<double> values, double p);
+// Starts build/sim/orvsim with the arguments (pacing on unless asked) and waits until it has
+// published its lines; false when it did not start.
+bool startSimulator(QProcess& simulator, const QStringList& arguments = {});
+
+// Boxes the benchmarks count instead of showing; every question gets the given answer.
+class CountingBoxes : public OperatorBoxes {
+public:
+    explicit CountingBoxes(bool answer = false)
+        : answer_(answer) {}
+    void beep() override {}
+    void showError(const std::string&) override { ++shown; }
+    void information(const QString&) override { ++shown; }
+    void error(const QString&) override { ++shown; }
+    bool question(const QString&) override { return answer_; }
+    int shown = 0;
+
+private:
+    bool answer_;
+};
