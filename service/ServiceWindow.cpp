@@ -1,5 +1,7 @@
 #include "ServiceWindow.h"
 
+#include "clDravo.h"
+
 ServiceWindow::ServiceWindow(ServiceRun& run, QWidget* parent)
     : QDialog(parent)
     , run_(run) {
@@ -13,14 +15,29 @@ bool ServiceWindow::beginUse() {
     return true;
 }
 
-bool ServiceWindow::controllerOn() {
-    if (run_.connected())
-        return true;
-    run_.error(tr("La centralina è spenta, accenderla per favore!"));
-    return false;
+bool ServiceWindow::beginOpening(const QString& question) {
+    if (inUse_ || (!question.isEmpty() && !run_.question(question)))
+        return false;
+    if (!run_.connected()) {
+        run_.error(tr("La centralina è spenta, accenderla per favore!"));
+        return false;
+    }
+    return beginUse();
 }
 
 void ServiceWindow::showModal() {
     setModal(true);
     open();
+}
+
+QCoro::Task<bool> ServiceWindow::endStream(bool (cDravo::*stop)()) {
+    const auto hold = run_.holdLine();
+    const bool stopped =
+        co_await controllerExchange(run_, [stop](cDravo& c) { return (c.*stop)(); });
+    co_return stopped;
+}
+
+void ServiceWindow::endClosing() {
+    run_.setServiceMode(ServiceRun::kNoWindow);
+    endUse();
 }

@@ -20,13 +20,20 @@ public:
 protected:
     // Starts opening: false when the window is still in use.
     bool beginUse();
+    // Starts opening a window that needs the controller. False, and nothing opens, when the
+    // window is still in use, when the operator answers No to the question (if one is given), or
+    // when the controller is off (the operator is told).
+    bool beginOpening(const QString& question = {});
     // Opening ended without showing the window, or closing is over.
     void endUse() { inUse_ = false; }
-    // True when the controller is on line; otherwise the operator is told so.
-    bool controllerOn();
     // Shows the window modally without waiting for it: the flow that opened it goes on.
     void showModal();
-    // What closing does; it ends with endUse().
+    // Ends the window's stream with a stop operation of the link, holding the line meanwhile.
+    // What the link answers: false also when no stream ran.
+    QCoro::Task<bool> endStream(bool (cDravo::*stop)());
+    // The last step of closing: the polling loop gets its status query back.
+    void endClosing();
+    // What closing does; it ends with endClosing() or endUse().
     virtual QCoro::Task<> closed(int result) = 0;
 
     ServiceRun& run_;

@@ -4,7 +4,7 @@
 #include "MachineSettings.h"
 #include "NumberText.h"
 #include "ServiceFields.h"
-#include "clDravo.h"
+#include "StreamPoll.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -127,15 +127,12 @@ bool TCalibrazione_Linee::streaming() const {
 }
 
 void TCalibrazione_Linee::openFromMenu() {
-    if (!beginUse())
+    if (inUse())
         return;
     run_.log("iniz calibrazione\r\n");
-    if (!run_.question(tr(
-            "Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.")) ||
-        !controllerOn()) {
-        endUse();
+    if (!beginOpening(
+            tr("Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.")))
         return;
-    }
     const MachineSettings& settings = machineSettings();
     for (int i = 0; i < kLines; ++i) {
         storedFactors_[i] = settings.kpeso[i];
@@ -182,18 +179,11 @@ QCoro::Task<> TCalibrazione_Linee::stopCalibration() {
 QCoro::Task<> TCalibrazione_Linee::stopStream() {
     animation_->stop();
     setManualEnabled(true);
-    const auto hold = run_.holdLine();
-    co_await controllerExchange(run_, [](cDravo& c) { return c.StopLineCalibration(); });
+    co_await endStream(&cDravo::StopLineCalibration);
 }
 
 QCoro::Task<> TCalibrazione_Linee::feed() {
-    const auto record =
-        co_await controllerExchange(run_, [](cDravo& c) -> std::optional<rcCalibrazioneLinee> {
-            rcCalibrazioneLinee taken;
-            if (!c.PollLineCalibration(taken))
-                return std::nullopt;
-            return taken;
-        });
+    const auto record = co_await pollStream(run_, &cDravo::PollLineCalibration);
     if (record)
         showReading(*record);
 }
@@ -237,9 +227,8 @@ QCoro::Task<> TCalibrazione_Linee::closed(int result) {
         saveFactors();
     else
         machineSettings().kpeso = storedFactors_;
-    run_.setServiceMode(ServiceRun::kNoWindow);
     run_.log("fine calibrazione\r\n");
-    endUse();
+    endClosing();
 }
 
 void TCalibrazione_Linee::saveFactors() {

@@ -30,12 +30,8 @@ TTestCelle::TTestCelle(ServiceRun& run, QWidget* parent)
 }
 
 void TTestCelle::openFromMenu() {
-    if (!beginUse())
+    if (!beginOpening())
         return;
-    if (!controllerOn()) {
-        endUse();
-        return;
-    }
     run_.setServiceMode(ServiceRun::kCells);
     showModal();
 }
@@ -55,7 +51,6 @@ QCoro::Task<> TTestCelle::feed() {
 }
 
 QCoro::Task<> TTestCelle::closed(int) {
-    run_.setServiceMode(ServiceRun::kNoWindow);
-    endUse();
+    endClosing();
     co_return;
 }

@@ -1,7 +1,7 @@
 #include "tstencoder.h"
 
 #include "ServiceFields.h"
-#include "clDravo.h"
+#include "StreamPoll.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -39,12 +39,8 @@ TTestEncoder::TTestEncoder(ServiceRun& run, QWidget* parent)
 }
 
 QCoro::Task<> TTestEncoder::openFromMenu() {
-    if (!beginUse())
+    if (!beginOpening())
         co_return;
-    if (!controllerOn()) {
-        endUse();
-        co_return;
-    }
     bool started = false;
     {
         const auto hold = run_.holdLine();
@@ -62,13 +58,7 @@ QCoro::Task<> TTestEncoder::openFromMenu() {
 }
 
 QCoro::Task<> TTestEncoder::feed() {
-    const auto record =
-        co_await controllerExchange(run_, [](cDravo& c) -> std::optional<rcTestEncoder> {
-            rcTestEncoder taken;
-            if (!c.PollEncoderTest(taken))
-                return std::nullopt;
-            return taken;
-        });
+    const auto record = co_await pollStream(run_, &cDravo::PollEncoderTest);
     if (!record)
         co_return;
     for (std::size_t i = 0; i < fields_.size(); ++i)
@@ -76,11 +66,8 @@ QCoro::Task<> TTestEncoder::feed() {
 }
 
 QCoro::Task<> TTestEncoder::closed(int) {
-    const auto hold = run_.holdLine();
-    const bool stopped =
-        co_await controllerExchange(run_, [](cDravo& c) { return c.StopEncoderTest(); });
+    const bool stopped = co_await endStream(&cDravo::StopEncoderTest);
     if (!stopped && controllerPresent(run_))
         run_.beep();
-    run_.setServiceMode(ServiceRun::kNoWindow);
-    endUse();
+    endClosing();
 }

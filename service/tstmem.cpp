@@ -47,12 +47,8 @@ TTestMem::TTestMem(ServiceRun& run, QWidget* parent)
 }
 
 QCoro::Task<> TTestMem::openFromMenu() {
-    if (!beginUse())
+    if (!beginOpening())
         co_return;
-    if (!controllerOn()) {
-        endUse();
-        co_return;
-    }
     run_.setServiceMode(ServiceRun::kStoredNet);
     for (QLineEdit* tare : Tara)
         tare->setText(QStringLiteral("0000"));
@@ -77,7 +73,6 @@ QCoro::Task<> TTestMem::openFromMenu() {
     }
     // No window; the stop tells the operator that nothing could be ended either.
     co_await stopTest();
-    endUse();
 }
 
 QCoro::Task<> TTestMem::feed() {
@@ -102,17 +97,14 @@ QCoro::Task<> TTestMem::feed() {
 }
 
 QCoro::Task<> TTestMem::stopTest() {
-    const auto hold = run_.holdLine();
-    const bool stopped =
-        co_await controllerExchange(run_, [](cDravo& c) { return c.StopStoredTest(); });
+    const bool stopped = co_await endStream(&cDravo::StopStoredTest);
     if (!stopped && controllerPresent(run_)) {
         run_.beep();
         run_.error(tr("Termine Memorizzato non accettato!"));
     }
-    run_.setServiceMode(ServiceRun::kNoWindow);
+    endClosing();
 }
 
 QCoro::Task<> TTestMem::closed(int) {
     co_await stopTest();
-    endUse();
 }

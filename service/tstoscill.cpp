@@ -3,10 +3,10 @@
 #include "MachineSettings.h"
 #include "NumberText.h"
 #include "ServiceFields.h"
+#include "StreamPoll.h"
 #include "TraceCurves.h"
 #include "TraceFile.h"
 #include "UpDown.h"
-#include "clDravo.h"
 
 #include <QChart>
 #include <QChartView>
@@ -192,14 +192,9 @@ TTestOscilloscopio::TTestOscilloscopio(ServiceRun& run, QWidget* parent)
 }
 
 void TTestOscilloscopio::openFromMenu() {
-    if (!beginUse())
+    if (!beginOpening(tr("Attenzione! nel quadro che segue è possibile alterare il "
+                         "funzionamento della macchina, si vuole proseguire?")))
         return;
-    if (!run_.question(tr("Attenzione! nel quadro che segue è possibile alterare il "
-                          "funzionamento della macchina, si vuole proseguire?")) ||
-        !controllerOn()) {
-        endUse();
-        return;
-    }
     prepare();
     showModal();
 }
@@ -257,8 +252,7 @@ QCoro::Task<> TTestOscilloscopio::capture() {
 QCoro::Task<> TTestOscilloscopio::stopCapture() {
     capturing_ = false;
     Capture->setText(tr("cattura"));
-    const auto hold = run_.holdLine();
-    const bool stopped = co_await controllerExchange(run_, [](cDravo& c) { return c.StopTrace(); });
+    const bool stopped = co_await endStream(&cDravo::StopTrace);
     if (!stopped && controllerPresent(run_))
         run_.information(tr("Fine funzione oscilloscopio... non eseguita!"));
 }
@@ -268,8 +262,7 @@ QCoro::Task<> TTestOscilloscopio::closed(int result) {
     if (capturing_)
         co_await stopCapture();
     if (result != kUpdatePhase) {
-        run_.setServiceMode(ServiceRun::kNoWindow);
-        endUse();
+        endClosing();
         co_return;
     }
     // The new phase reaches the controller with the installation, at the first status answer
@@ -287,13 +280,7 @@ QCoro::Task<> TTestOscilloscopio::closed(int result) {
 QCoro::Task<> TTestOscilloscopio::feed() {
     if (!capturing_)
         co_return;
-    const auto trace =
-        co_await controllerExchange(run_, [](cDravo& c) -> std::optional<rcTracciaGrafica> {
-            rcTracciaGrafica taken;
-            if (!c.PollTrace(taken))
-                return std::nullopt;
-            return taken;
-        });
+    const auto trace = co_await pollStream(run_, &cDravo::PollTrace);
     if (trace)
         takeTrace(*trace);
 }

@@ -3,8 +3,8 @@
 #include "MachineSettings.h"
 #include "NumberText.h"
 #include "ServiceFields.h"
+#include "StreamPoll.h"
 #include "UpDown.h"
-#include "clDravo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,15 +73,12 @@ TTestTazzeVuote::TTestTazzeVuote(ServiceRun& run, QWidget* parent)
 }
 
 void TTestTazzeVuote::openFromMenu() {
-    if (!beginUse())
+    if (inUse())
         return;
     run_.log("iniz controllo tazze\r\n");
-    if (!run_.question(tr(
-            "Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.")) ||
-        !controllerOn()) {
-        endUse();
+    if (!beginOpening(
+            tr("Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.")))
         return;
-    }
     run_.setServiceMode(ServiceRun::kEmptyCups);
     running_ = false;
     {
@@ -125,13 +122,7 @@ QCoro::Task<> TTestTazzeVuote::startCheck() {
 QCoro::Task<> TTestTazzeVuote::feed() {
     if (!running_)
         co_return;
-    const auto record =
-        co_await controllerExchange(run_, [](cDravo& c) -> std::optional<rcCOntrolloTazzeVuote> {
-            rcCOntrolloTazzeVuote taken;
-            if (!c.PollEmptyCupCheck(taken))
-                return std::nullopt;
-            return taken;
-        });
+    const auto record = co_await pollStream(run_, &cDravo::PollEmptyCupCheck);
     if (!record || record->line.size() != 1 || record->line[0] < '1' ||
         record->line[0] > '0' + kLines)
         co_return;
@@ -147,13 +138,9 @@ QCoro::Task<> TTestTazzeVuote::feed() {
 }
 
 QCoro::Task<> TTestTazzeVuote::closed(int) {
-    {
-        const auto hold = run_.holdLine();
-        co_await controllerExchange(run_, [](cDravo& c) { return c.StopEmptyCupCheck(); });
-    }
+    co_await endStream(&cDravo::StopEmptyCupCheck);
     // After the stop: a start still under way when the window closed has ended before it.
     running_ = false;
-    run_.setServiceMode(ServiceRun::kNoWindow);
     run_.log("fine controllo tazze\r\n");
-    endUse();
+    endClosing();
 }
