@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kProbeMs = 10;
 constexpr int kWarmUpMs = 8000;
 
 struct Scenario {
@@ -63,20 +62,11 @@ void measure(const Scenario& scenario, int seconds) {
         window.show();
         waitMs(kWarmUpMs); // switched on, configured and working, or known to be off
 
-        std::vector<double> lateMs;
-        QElapsedTimer sinceLast;
-        QTimer probe;
-        probe.setTimerType(Qt::PreciseTimer);
-        probe.setInterval(kProbeMs);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            lateMs.push_back(std::max(0.0, double(sinceLast.nsecsElapsed()) / 1e6 - kProbeMs));
-            sinceLast.restart();
-        });
+        LatencyProbe probe;
         const double cpuBefore = cpuSeconds();
         const auto threadsBefore = threadCpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        sinceLast.start();
         probe.start();
         waitMs(seconds * 1000);
         probe.stop();
@@ -86,10 +76,8 @@ void measure(const Scenario& scenario, int seconds) {
 
         std::printf("%-18s probe ticks %6zu of %6d  late median %7.2f ms  p99 %8.2f ms  "
                     "max %8.1f ms  CPU %5.2f %% of one core (%s)\n",
-                    scenario.name, lateMs.size(), int(wallSeconds * 1000 / kProbeMs),
-                    percentile(lateMs, 0.5), percentile(lateMs, 0.99),
-                    lateMs.empty() ? 0.0 : *std::max_element(lateMs.begin(), lateMs.end()),
-                    100 * cpu / wallSeconds, threads.c_str());
+                    scenario.name, probe.ticks(), probe.ticksDue(), probe.lateMs(0.5),
+                    probe.lateMs(0.99), probe.worstMs(), 100 * cpu / wallSeconds, threads.c_str());
         std::fflush(stdout);
         window.close();
     }

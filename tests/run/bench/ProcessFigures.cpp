@@ -80,3 +80,23 @@ bool startSimulator(QProcess& simulator, const QStringList& arguments) {
     }
     return true;
 }
+
+LatencyProbe::LatencyProbe() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(kProbeMs);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        lateMs_.push_back(std::max(0.0, double(sinceLast_.nsecsElapsed()) / 1e6 - kProbeMs));
+        sinceLast_.restart();
+    });
+}
+
+void LatencyProbe::start() {
+    lateMs_.clear();
+    sinceStart_.start();
+    sinceLast_.start();
+    timer_.start();
+}
+
+double LatencyProbe::worstMs() const {
+    return lateMs_.empty() ? 0.0 : *std::max_element(lateMs_.begin(), lateMs_.end());
+}

@@ -2,8 +2,10 @@
 
 #include "OperatorBoxes.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 #include <map>
 #include <string>
@@ -26,6 +28,28 @@ double percentile(std::vector<double> values, double p);
 // Starts build/sim/orvsim with the arguments (pacing on unless asked) and waits until it has
 // published its lines; false when it did not start.
 bool startSimulator(QProcess& simulator, const QStringList& arguments = {});
+
+// A timer on the user-interface thread that fires every 10 ms and records how late each of its
+// ticks comes: how long the thread was kept from its events.
+class LatencyProbe {
+public:
+    static constexpr int kProbeMs = 10;
+
+    LatencyProbe();
+    void start();
+    void stop() { timer_.stop(); }
+    // Ticks that came, and those that would have come on an idle thread since start().
+    std::size_t ticks() const { return lateMs_.size(); }
+    int ticksDue() const { return int(sinceStart_.elapsed() / kProbeMs); }
+    double lateMs(double p) const { return percentile(lateMs_, p); }
+    double worstMs() const;
+
+private:
+    QTimer timer_;
+    QElapsedTimer sinceLast_;
+    QElapsedTimer sinceStart_;
+    std::vector<double> lateMs_;
+};
 
 // Boxes the benchmarks count instead of showing; every question gets the given answer.
 class CountingBoxes : public OperatorBoxes {

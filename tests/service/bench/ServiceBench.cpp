@@ -35,7 +35,6 @@ namespace {
 
 constexpr int kWarmUpMs = 8000;
 constexpr int kSettleMs = 1500;
-constexpr int kProbeMs = 10;
 constexpr int kChainCups = 512;
 constexpr int kControllerBaud = 19200;
 constexpr int kBitsPerCharacter = 10;
@@ -135,19 +134,10 @@ void calibration(const Bench& b) {
 }
 
 void tareTable(const Bench& b) {
-    std::vector<double> lateMs;
-    QElapsedTimer sinceLast;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(kProbeMs);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        lateMs.push_back(std::max(0.0, double(sinceLast.nsecsElapsed()) / 1e6 - kProbeMs));
-        sinceLast.restart();
-    });
+    LatencyProbe probe;
     QDialog* w = b.dialog("tabtara");
     QElapsedTimer wall;
     wall.start();
-    sinceLast.start();
     probe.start();
     b.choose("TabellaTara");
     while (!w->isVisible() && wall.elapsed() < 120000)
@@ -159,9 +149,8 @@ void tareTable(const Bench& b) {
     const double lineSeconds = double(characters) * kBitsPerCharacter / kControllerBaud;
     std::printf("tare table of %d cups    wall %.2f s, line %.2f s at %d baud; "
                 "probe late max %.1f ms, p99 %.2f ms\n",
-                kChainCups, seconds, lineSeconds, kControllerBaud,
-                lateMs.empty() ? 0.0 : *std::max_element(lateMs.begin(), lateMs.end()),
-                percentile(lateMs, 0.99));
+                kChainCups, seconds, lineSeconds, kControllerBaud, probe.worstMs(),
+                probe.lateMs(0.99));
     std::fflush(stdout);
     w->reject();
     waitMs(500);
