@@ -12,8 +12,7 @@ constexpr std::chrono::milliseconds kReadCycle{1};
 // slices short enough that a stop is noticed within one.
 constexpr std::chrono::milliseconds kQuietSlice{20};
 // While it flows the reader lets a few milliseconds of characters gather between reads instead
-// of taking them one or two at a time: the shortest line takes longer than this on the line, so
-// one line per read keeps up with any stream.
+// of taking them one or two at a time; every line complete by then is taken in that read.
 constexpr std::chrono::milliseconds kFlowingPause{5};
 
 } // namespace
