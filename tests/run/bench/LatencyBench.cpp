@@ -4,16 +4,12 @@
 // ticks comes, and the process's processor time is Orv's.
 //   orv_latency_bench [SECONDS] [working|controller-off|controller-absent|station-silent ...]
 #include "FileSettingsStore.h"
-#include "MachineSettings.h"
 #include "ProcessFigures.h"
 #include "kl2main.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -40,22 +36,13 @@ const Scenario kScenarios[] = {
 };
 
 void measure(const Scenario& scenario, int seconds) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    QDir::setCurrent(home.path());
-    machineSettings() = MachineSettings();
-
+    const BenchHome home;
     QProcess simulator;
     if (!startSimulator(simulator))
         return;
     simulator.write(scenario.simulatorCommands);
 
-    QFile file(home.filePath(QStringLiteral("settings.reg")));
-    file.open(QIODevice::WriteOnly);
-    file.write(QByteArray("[HKEY_CURRENT_USER\\Quarvel\\orv]\n") + scenario.settings);
-    file.close();
-    FileSettingsStore store(file.fileName());
+    FileSettingsStore store(home.settingsFile(scenario.settings));
     CountingBoxes boxes;
     {
         TMain window(boxes, store, false);

@@ -1,5 +1,7 @@
 #include "ProcessFigures.h"
 
+#include "MachineSettings.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -99,4 +101,19 @@ void LatencyProbe::start() {
 
 double LatencyProbe::worstMs() const {
     return lateMs_.empty() ? 0.0 : *std::max_element(lateMs_.begin(), lateMs_.end());
+}
+
+BenchHome::BenchHome() {
+    qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
+    QDir::setCurrent(folder_.path());
+    machineSettings() = MachineSettings();
+}
+
+QString BenchHome::settingsFile(const QByteArray& values) const {
+    const QString path = folder_.filePath(QStringLiteral("settings.reg"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray("[HKEY_CURRENT_USER\\Quarvel\\orv]\n") + values);
+    return path;
 }

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <map>
@@ -28,6 +29,18 @@ double percentile(std::vector<double> values, double p);
 // Starts build/sim/orvsim with the arguments (pacing on unless asked) and waits until it has
 // published its lines; false when it did not start.
 bool startSimulator(QProcess& simulator, const QStringList& arguments = {});
+
+// A fresh folder the program takes as its home while the benchmark runs: its settings, data and
+// working folder, with the machine settings at their defaults; settingsFile() writes the settings
+// file it reads, the given values under the program's key.
+class BenchHome {
+public:
+    BenchHome();
+    QString settingsFile(const QByteArray& values) const;
+
+private:
+    QTemporaryDir folder_;
+};
 
 // A timer on the user-interface thread that fires every 10 ms and records how late each of its
 // ticks comes: how long the thread was kept from its events.

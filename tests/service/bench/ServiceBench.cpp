@@ -8,7 +8,6 @@
 //   service_bench [SECONDS] [--pictures FOLDER]
 // --pictures also saves the calibration window and the oscilloscope with a trace as PNG files.
 #include "FileSettingsStore.h"
-#include "MachineSettings.h"
 #include "ProcessFigures.h"
 #include "kl2main.h"
 
@@ -19,12 +18,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -173,21 +170,12 @@ int main(int argc, char* argv[]) {
     std::printf("Service windows against orvsim, %d s per case:\n", seconds);
     for (const Lines& lines : kLines) {
         std::printf("%s:\n", lines.name);
-        QTemporaryDir home;
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        QDir::setCurrent(home.path());
-        machineSettings() = MachineSettings();
+        const BenchHome home;
         QProcess simulator;
         if (!startSimulator(simulator, lines.simulatorArguments))
             return 1;
-        QFile file(home.filePath(QStringLiteral("settings.reg")));
-        file.open(QIODevice::WriteOnly);
-        file.write(QStringLiteral("[HKEY_CURRENT_USER\\Quarvel\\orv]\n\"numtazze\"=\"%1\"\n")
-                       .arg(kChainCups)
-                       .toUtf8());
-        file.close();
-        FileSettingsStore store(file.fileName());
+        FileSettingsStore store(
+            home.settingsFile(QStringLiteral("\"numtazze\"=\"%1\"\n").arg(kChainCups).toUtf8()));
         CountingBoxes boxes(true); // Yes to every question of the service windows
         {
             TMain window(boxes, store, false);
