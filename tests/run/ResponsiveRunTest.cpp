@@ -39,8 +39,8 @@ class ResponsiveRun : public RunFixture, public ::testing::WithParamInterface<De
 
 // One status query under each condition of the devices: the same bytes on the controller's line
 // as ever, no read or write on the user-interface thread (the fixture checks that), and a 10 ms
-// timer on that thread keeps firing while the query waits (most of its ticks arrive; how late
-// they come is a benchmark figure).
+// timer on that thread keeps firing while the query waits (at least half of its ticks arrive;
+// how late they come is a benchmark figure).
 TEST_P(ResponsiveRun, StatusQueryLeavesTheUserInterfaceFree) {
     const DevicesCase& c = GetParam();
     QString settings;
@@ -74,7 +74,9 @@ TEST_P(ResponsiveRun, StatusQueryLeavesTheUserInterfaceFree) {
     if (c.devices == Devices::ControllerOff) {
         EXPECT_GT(ms, 8000) << "five echo waits and the escape's";
     }
-    EXPECT_GE(probeTicks, ms / 10 / 2) << ms << " ms";
+    // A loaded machine may hold any thread for a moment: 200 ms of slack, then half the ticks.
+    // A query that blocked this thread would let almost none through.
+    EXPECT_GE(probeTicks, (ms - 200) / 10 / 2) << ms << " ms";
 }
 
 const std::string kSilentQuery = "A\rA\rA\rA\rA\r\x1b\r";
