@@ -2,19 +2,10 @@
 
 #include "RegionalFormats.h"
 
-#include <QRegularExpression>
 #include <QSaveFile>
 
 QString exportFileName(const QDate& day) {
-    return shortDate(day).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(".txt");
-}
-
-QString exportFolder(const QString& direxp) {
-    static const QRegularExpression kDrive(QStringLiteral("^[A-Za-z]:(?=[\\\\/]|$)"));
-    QString folder = direxp.trimmed();
-    const bool onDrive = folder.contains(kDrive);
-    folder.remove(kDrive).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return onDrive && folder.isEmpty() ? QStringLiteral("/") : folder;
+    return fileDate(day) + QStringLiteral(".txt");
 }
 
 QString replaceFile(const QString& path, const QByteArray& contents) {

@@ -8,10 +8,6 @@
 // (12_12_2026.txt where days come first).
 QString exportFileName(const QDate& day);
 
-// The folder a `direxp` setting names, on this system: a Windows form keeps its meaning, "\"
-// becoming "/" and a drive letter the root, so the factory "c:\camp" is /camp.
-QString exportFolder(const QString& direxp);
-
 // Replaces the file at path with the contents. The bytes go to a temporary file in the same
 // folder, reach the disk and are renamed over the old file, so a reader of the folder sees the
 // old file or the whole new one, never part of it. The folder is never created. Returns the

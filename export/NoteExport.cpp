@@ -2,6 +2,7 @@
 
 #include "ExportFile.h"
 #include "ExportLine.h"
+#include "FolderSetting.h"
 #include "MachineSettings.h"
 #include "RegionalFormats.h"
 
@@ -18,7 +19,7 @@ QString tr(const char* text) {
 } // namespace
 
 ExportTarget currentExportTarget() {
-    return {exportFolder(machineSettings().direxp), QDate::currentDate(), systemDecimalPoint()};
+    return {settingFolder(machineSettings().direxp), QDate::currentDate(), systemDecimalPoint()};
 }
 
 ExportResult exportNotes(TDataModule1& data, const QDateTime& from, const QDateTime& to,

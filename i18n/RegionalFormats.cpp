@@ -19,6 +19,15 @@ QString shortDate(const QDate& date) {
     return date.toString(shortDateFormat());
 }
 
+QString fileDate(const QDate& date) {
+    return shortDate(date).replace(QLatin1Char('/'), QLatin1Char('_'));
+}
+
+QString dateTimeText(const QDateTime& moment) {
+    return shortDate(moment.date()) + QLatin1Char(' ') +
+           moment.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
 QString systemDecimalPoint() {
     return QLocale::system().decimalPoint();
 }

@@ -14,9 +14,7 @@ constexpr std::size_t kMaxEntryBytes = 255;
 } // namespace
 
 std::string logEntry(const QDateTime& when, const std::string& message) {
-    const QString stamp =
-        shortDate(when.date()) + ' ' + when.time().toString(QStringLiteral("HH:mm:ss"));
-    std::string entry = stamp.toStdString() + " | " + message;
+    std::string entry = dateTimeText(when).toStdString() + " | " + message;
     if (entry.size() > kMaxEntryBytes)
         entry.resize(kMaxEntryBytes);
     return entry;

@@ -174,6 +174,7 @@ void readKeys(KeyReader& r, MachineSettings& s) {
     r.strict("ritfc", s.ritfc);
     r.strict("ncopie", s.ncopie);
     r.text("direxp", s.direxp);
+    r.text("dirpdf", s.dirpdf);
     r.strict("fine_part_auto", s.fine_part_auto);
 }
 

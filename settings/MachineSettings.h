@@ -57,6 +57,8 @@ struct MachineSettings {
     int ritfc = 1;
     int ncopie = 1;
     QString direxp = QStringLiteral("c:\\camp");
+    // A folder where every delivery note printed is also kept as a PDF file; empty for none.
+    QString dirpdf;
     int fine_part_auto = 1;
 
     // The text that configures the controller (command "C"): the 103-character base, plus the tare

@@ -88,6 +88,7 @@ void writeKeys(KeyWriter& w, const MachineSettings& s) {
     w.integer("ritfc", s.ritfc);
     w.integer("ncopie", s.ncopie);
     w.text("direxp", s.direxp);
+    w.text("dirpdf", s.dirpdf);
     w.integer("fine_part_auto", s.fine_part_auto);
 }
 

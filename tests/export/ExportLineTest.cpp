@@ -75,31 +75,6 @@ INSTANTIATE_TEST_SUITE_P(Values, TwoDecimals,
                                                   "2147483647.00"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct FolderForm {
-    const char* name;
-    const char* setting;
-    const char* folder;
-};
-
-void PrintTo(const FolderForm& f, std::ostream* os) {
-    *os << f.name;
-}
-
-class ExportFolder : public testing::TestWithParam<FolderForm> {};
-
-TEST_P(ExportFolder, WindowsFormKeepsItsMeaning) {
-    EXPECT_EQ(exportFolder(QString::fromUtf8(GetParam().setting)), GetParam().folder);
-}
-
-INSTANTIATE_TEST_SUITE_P(Settings, ExportFolder,
-                         testing::Values(FolderForm{"Factory", "c:\\camp", "/camp"},
-                                         FolderForm{"OtherDriveDeeper", "D:\\dati\\as400",
-                                                    "/dati/as400"},
-                                         FolderForm{"DriveRoot", "c:\\", "/"},
-                                         FolderForm{"Relative", ".\\esporta", "./esporta"},
-                                         FolderForm{"LocalPath", "/srv/as400", "/srv/as400"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(ExportFileName, IsTheShortDateWithUnderscores) {
     const QString name = exportFileName(QDate(2026, 12, 3));
     const QRegularExpression form(QStringLiteral("^(03_12_2026|12_03_2026|2026_12_03)\\.txt$"));

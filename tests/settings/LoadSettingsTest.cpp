@@ -71,6 +71,7 @@ TEST(LoadSettings, AnEmptyStoreGivesTheDefaults) {
         {"ritfc", FIELD(s.ritfc), "1"},
         {"ncopie", FIELD(s.ncopie), "1"},
         {"direxp", FIELD(s.direxp), "c:\\camp"},
+        {"dirpdf", FIELD(s.dirpdf), ""},
         {"fine_part_auto", FIELD(s.fine_part_auto), "1"},
     };
     MemoryStore store;
@@ -118,6 +119,7 @@ TEST(LoadSettings, ConvertsEachStoredForm) {
         {"orv", "autorefresh", SettingValue::fromText("5"), FIELD(s.autorefresh), "0"},
         {"orv", "limpercq2", SettingValue::fromInteger(30), FIELD(s.limpercq[0]), "30"},
         {"orv", "ncopie", SettingValue::fromText("4"), FIELD(s.ncopie), "4"},
+        {"orv", "dirpdf", SettingValue::fromText("d:\\bolle"), FIELD(s.dirpdf), "d:\\bolle"},
         {"orv", "password_inst", SettingValue::fromText("4321"),
          FIELD(servicePasswordMatches(s.password_inst, "4321")), "true"},
     };
