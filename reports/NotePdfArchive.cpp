@@ -1,0 +1,46 @@
+#include "NotePdfArchive.h"
+
+#include "FolderSetting.h"
+#include "RegionalFormats.h"
+#include "ReportDocument.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTime>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("NotePdfArchive", text);
+}
+
+} // namespace
+
+QString notePdfName(int num, const QDate& noteDate, const QTime& printedAt) {
+    const QString day = fileDate(noteDate);
+    if (num > 0)
+        return QStringLiteral("bolla_%1_%2.pdf").arg(num).arg(day);
+    return QStringLiteral("bolla_%1_%2.pdf").arg(day, printedAt.toString(QStringLiteral("HHmmss")));
+}
+
+QString archiveNotePdf(const QString& dirpdf, const QString& fileName,
+                       const ReportDocument& document) {
+    if (dirpdf.trimmed().isEmpty())
+        return {};
+    const QString folder = settingFolder(dirpdf);
+    if (!QFileInfo(folder).isDir())
+        return tr("La cartella dei PDF delle bolle %1 non esiste: la bolla è stampata, ma non "
+                  "salvata in PDF.")
+            .arg(folder);
+    QSaveFile file(QDir(folder).filePath(fileName));
+    QString problem;
+    if (!file.open(QIODevice::WriteOnly))
+        problem = file.errorString();
+    else if (problem = writeReportPdf(file, document); problem.isEmpty() && !file.commit())
+        problem = file.errorString();
+    if (problem.isEmpty())
+        return {};
+    return tr("Impossibile salvare la bolla in PDF in %1: %2").arg(file.fileName(), problem);
+}

@@ -1,0 +1,44 @@
+#include "ReportCanvas.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+constexpr double kTenthsPerPoint = 254.0 / 72.0;
+constexpr int kLineWidth = 3; // 0.3 mm
+
+} // namespace
+
+ReportCanvas::ReportCanvas(QPainter& painter)
+    : painter_(painter) {
+    painter_.setPen(QPen(Qt::black, kLineWidth));
+    painter_.setBrush(Qt::NoBrush);
+    setFont(9);
+}
+
+void ReportCanvas::setFont(double points, bool bold) {
+    // Sans serif as the system offers it (Arial where there is one); sized in page units, so that
+    // a text takes the same room on every device.
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qRound(points * kTenthsPerPoint));
+    font.setBold(bold);
+    painter_.setFont(font);
+}
+
+void ReportCanvas::text(const QRect& box, int flags, const QString& text) {
+    painter_.save();
+    painter_.setClipRect(box);
+    painter_.drawText(box, flags | Qt::TextSingleLine, text);
+    painter_.restore();
+}
+
+void ReportCanvas::frame(const QRect& box) {
+    painter_.drawRect(box);
+}
+
+void ReportCanvas::rule(int y) {
+    painter_.drawLine(kMargin, y, kWidth - kMargin, y);
+}

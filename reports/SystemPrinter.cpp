@@ -1,0 +1,83 @@
+#include "SystemPrinter.h"
+
+#include "ReportDocument.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+QString tr(const char* text) {
+    return SystemPrinter::tr(text);
+}
+
+} // namespace
+
+SystemPrinter::SystemPrinter(QWidget* parent)
+    : QObject(parent)
+    , parent_(parent) {}
+
+SystemPrinter::~SystemPrinter() = default;
+
+QPrinter& SystemPrinter::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setPageOrientation(QPageLayout::Portrait);
+        printer_->setFullPage(true);
+    }
+    return *printer_;
+}
+
+QString SystemPrinter::print(const ReportDocument& document) {
+    QPrinter& target = printer();
+    if (target.outputFormat() == QPrinter::NativeFormat && target.printerName().isEmpty())
+        return tr("nessuna stampante installata");
+    target.setDocName(document.name);
+    return printReport(target, document, copies_);
+}
+
+void SystemPrinter::preview(const ReportDocument& document) {
+    QPrinter& target = printer();
+    target.setDocName(document.name);
+    target.setCopyCount(copies_);
+    QPrintPreviewDialog dialog(&target, parent_);
+    dialog.setObjectName(QStringLiteral("AnteprimaStampa"));
+    dialog.setWindowTitle(document.name);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&document](QPrinter* shown) {
+        QPainter painter(shown);
+        drawReport(painter, *shown, document);
+    });
+    dialog.exec();
+}
+
+bool SystemPrinter::choose(QWidget* parent) {
+    QPrinter& target = printer();
+    target.setCopyCount(copies_);
+    QPrintDialog dialog(&target, parent ? parent : parent_);
+    dialog.setObjectName(QStringLiteral("SceltaStampante"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    copies_ = target.copyCount();
+    return true;
+}
+
+QString printReport(QPrinter& printer, const ReportDocument& document, int copies) {
+    printer.setCopyCount(copies);
+    // Where the print system makes the copies, one page goes out and it prints it copies times.
+    const int drawn = printer.supportsMultipleCopies() ? 1 : copies;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return tr("la stampante %1 non accetta la stampa").arg(printer.printerName());
+    for (int copy = 0; copy < drawn; ++copy) {
+        if (copy > 0)
+            printer.newPage();
+        drawReport(painter, printer, document);
+    }
+    painter.end();
+    return {};
+}

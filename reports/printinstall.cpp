@@ -1,0 +1,124 @@
+#include "printinstall.h"
+
+#include "MachineSettings.h"
+#include "NumberText.h"
+#include "RegionalFormats.h"
+#include "ReportCanvas.h"
+#include "ReportPrinter.h"
+#include "SerialPortChoice.h"
+#include "TareMode.h"
+
+#include <QCoreApplication>
+#include <QVector>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Tprint_Install", text);
+}
+
+QString aligned(int value, int width) {
+    return QString::fromStdString(rightAligned(value, std::size_t(width)));
+}
+
+// One line of the page: the label, right-aligned so that the "=" of a column line up, and its
+// value. An empty value with a label alone is a heading.
+struct Entry {
+    QString label;
+    QString value;
+    bool heading = false;
+};
+
+// Four lines for L1..L4: the first label whole, then "L2 =" ... under it.
+void addLines(QVector<Entry>& column, const QString& first, const std::array<QString, 4>& values) {
+    for (int line = 0; line < 4; ++line)
+        column.push_back({line == 0 ? first : QStringLiteral("L%1 =").arg(line + 1), values[line]});
+    column.push_back({});
+}
+
+void drawColumn(ReportCanvas& canvas, int left, int top, const QVector<Entry>& column) {
+    constexpr int kRow = 60;
+    constexpr int kLabelWidth = 560;
+    int y = top;
+    for (const Entry& entry : column) {
+        canvas.setFont(10, entry.heading);
+        if (entry.heading) {
+            canvas.text(QRect(left, y, kLabelWidth, kRow), Qt::AlignLeft | Qt::AlignVCenter,
+                        entry.label);
+        } else {
+            canvas.text(QRect(left, y, kLabelWidth, kRow), Qt::AlignRight | Qt::AlignVCenter,
+                        entry.label);
+            canvas.text(QRect(left + kLabelWidth + 30, y, 320, kRow),
+                        Qt::AlignLeft | Qt::AlignVCenter, entry.value);
+        }
+        y += kRow;
+    }
+}
+
+} // namespace
+
+InstallationValues installationValues(const MachineSettings& s) {
+    InstallationValues v;
+    v.num_linee = QString::number(s.numlinee);
+    v.Num_tazze = aligned(s.numtazze, 4);
+    v.rit_tara = QString::number(s.delay_tara);
+    v.tipo_tara = tareItems().value(tareItemIndex(s));
+    v.dir_encoder = s.rotdirection ? QStringLiteral("destra") : QStringLiteral("sinistra");
+    v.zero_encoder = aligned(s.zeroencoder, 2);
+    for (int line = 0; line < 4; ++line) {
+        v.pi[line] = aligned(s.inenc[line], 2);
+        v.pf[line] = aligned(s.fienc[line], 2);
+        v.kappa[line] = aligned(s.kpeso[line], 4);
+        v.qual[line] = QStringLiteral("Qualità%1").arg(s.qualitaL[line] + 1);
+    }
+    v.ser_centr = portItemText(s.porta_com);
+    v.ser_barcode = portItemText(s.porta_aux);
+    v.ser_scarti = portItemText(s.porta_scarti);
+    return v;
+}
+
+void drawInstallationPage(ReportCanvas& canvas, const InstallationValues& v,
+                          const QString& printedAt) {
+    const QRect body = ReportCanvas::body();
+    canvas.setFont(16, true);
+    canvas.text(QRect(body.left(), 100, body.width(), 90), Qt::AlignCenter,
+                tr("STAMPA INSTALLAZIONE"));
+    canvas.setFont(10);
+    canvas.text(QRect(body.left(), 200, body.width(), 55), Qt::AlignCenter, printedAt);
+    canvas.rule(270);
+
+    const QVector<Entry> general{
+        {tr("Numero Linee ="), v.num_linee},
+        {tr("Numero Tazze ="), v.Num_tazze},
+        {tr("Ritardo Tara ="), v.rit_tara},
+        {tr("Tipo Tara ="), v.tipo_tara},
+        {tr("Direzione encoder ="), v.dir_encoder},
+        {tr("Zero Encoder ="), v.zero_encoder},
+        {},
+        {tr("Fine Campione"), {}, true},
+        {tr("Distanza FC ="), QStringLiteral("0")},
+        {tr("Durata FC ="), QStringLiteral("0")},
+        {},
+        {tr("Seriale Centralina ="), v.ser_centr},
+        {tr("Seriale  Barcode   ="), v.ser_barcode},
+        {tr("Seriale  Scarti       ="), v.ser_scarti},
+    };
+    QVector<Entry> lines;
+    addLines(lines, tr("punto iniz. peso L1 ="), v.pi);
+    addLines(lines, tr("punto Fine peso L1 ="), v.pf);
+    addLines(lines, tr("Kappa  L1 ="), v.kappa);
+    addLines(lines, tr("Qualità  L1 ="), v.qual);
+    drawColumn(canvas, body.left(), 320, general);
+    drawColumn(canvas, body.left() + body.width() / 2, 320, lines);
+}
+
+ReportDocument Tprint_Install::QuickRep_inst(const InstallationValues& values,
+                                             const QDateTime& printedAt) {
+    return {tr("Installazione"), [values, date = dateTimeText(printedAt)](ReportCanvas& canvas) {
+                drawInstallationPage(canvas, values, date);
+            }};
+}
+
+QString Tprint_Install::print(const InstallationValues& values) {
+    return printer_.print(QuickRep_inst(values, QDateTime::currentDateTime()));
+}

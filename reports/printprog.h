@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ReportDocument.h"
+#include "ReportProgram.h"
+
+#include <QDateTime>
+
+class ReportCanvas;
+class ReportPrinter;
+
+// The one drawing routine of the program report: "Programma :" and the code, the date of
+// printing (`QRdata`), the description, and per quality the 15 calibre names with their weight
+// ranges as stored.
+void drawProgramPage(ReportCanvas& canvas, const ReportProgram& program, const QString& QRdata);
+
+// The program report form: its page (`QuickRep1`) for one program.
+class TPrint_Prog {
+public:
+    explicit TPrint_Prog(ReportPrinter& printer)
+        : printer_(printer) {}
+
+    static ReportDocument QuickRep1(const ReportProgram& program, const QDateTime& QRdata);
+    // Dated now, shown on screen or printed; empty when done, else why it was not printed.
+    QString print(const ReportProgram& program, bool preview);
+
+private:
+    ReportPrinter& printer_;
+};
