@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataRecords.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <functional>
@@ -39,6 +41,11 @@ struct RunHooks {
     std::function<int()> pendingProducer;
     // The refresh value of the program-parameters window; the setting autorefresh until then.
     std::function<int()> refreshValue;
+    // Printing, served by the reports: the delivery note of a lot that just ended (as stored, or
+    // from the note itself when it was not stored), and "Bolle" > "Stampa" once the note list
+    // gave a note and its check box "Partita".
+    std::function<void(const StoredNote& note, bool stored)> printLotNote;
+    std::function<void(int note, bool partita)> printListedNote;
 };
 
 // Awaits a hook of the run when someone filled it in.

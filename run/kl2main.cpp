@@ -8,6 +8,7 @@
 #include "OperatorBoxes.h"
 #include "ProgramsWiring.h"
 #include "QualitySummary.h"
+#include "ReportsWiring.h"
 #include "ScreenFields.h"
 #include "ServiceWiring.h"
 #include "StatusPanels.h"
@@ -70,6 +71,7 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     wirePrograms(*this);
     wireNotes(*this);
     wireService(*this);
+    wireReports(*this);
 }
 
 TMain::~TMain() {

@@ -60,6 +60,8 @@ public:
     const DetachedFlows& flows() const { return flows_; }
     // Runs a flow of a window that serves this one among the window's own flows.
     void startFlow(QCoro::Task<> flow) { flows_.start(std::move(flow)); }
+    // The window is closing: a flow that resumes now starts no further work.
+    bool closing() const { return closing_; }
     // The four program parts of the download, prepared by the program encoding.
     std::array<std::string, 4>& programStrings() { return programStrings_; }
 

@@ -54,17 +54,6 @@ protected:
         return notes;
     }
 
-    // Opens the menu on the menu bar and clicks the entry, as the operator does with the mouse.
-    void choose(const char* menuName, const char* entryName) {
-        QMenuBar* bar = window->menuBar();
-        auto* menu = window->findChild<QMenu*>(QLatin1String(menuName));
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
-        auto* entry = menu->findChild<QAction*>(QLatin1String(entryName));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    }
-
     // Runs the operator's work in the date filter once it is up.
     void inDateFilter(std::function<void(QDialog&)> work) {
         QTimer::singleShot(0, [work = std::move(work)] {

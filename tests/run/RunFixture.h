@@ -12,10 +12,14 @@
 #include "Scanner.h"
 #include "kl2main.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -128,6 +132,17 @@ protected:
     // Queries until the condition holds (the simulated machine moves on its own clock).
     bool queryUntil(const std::function<bool()>& condition, int timeoutMs = 8000) {
         return repeatUntil([this] { queryNow(); }, condition, timeoutMs, 20);
+    }
+
+    // Opens the menu on the menu bar and clicks the entry, as the operator does with the mouse.
+    void choose(const char* menuName, const char* entryName) {
+        QMenuBar* bar = window->menuBar();
+        auto* menu = window->findChild<QMenu*>(QLatin1String(menuName));
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        auto* entry = menu->findChild<QAction*>(QLatin1String(entryName));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     }
 
     // The device's line goes, as an unplugged adapter: the program's end hangs up.

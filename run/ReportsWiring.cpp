@@ -1,0 +1,77 @@
+#include "ReportsWiring.h"
+
+#include "EventLog.h"
+#include "LotNotePrint.h"
+#include "MachineSettings.h"
+#include "OperatorBoxes.h"
+#include "OutsideExchange.h"
+#include "SystemPrinter.h"
+#include "kl2main.h"
+#include "printboll.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPointer>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int kStatusNoticeMs = 15000;
+
+bool previewWanted(TMain& window) {
+    const auto* preview = window.findChild<QCheckBox*>(QStringLiteral("CheckPreview"));
+    return preview != nullptr && preview->isChecked();
+}
+
+// "&Stampa   (F7)": the totals are read again (which also rewrites the snapshot), then printed
+// with the program in use.
+QCoro::Task<> printRunningTotals(TMain& window, TPrint_boll& printing) {
+    {
+        const OutsideExchange hold(window.runState());
+        co_await runHook(window.hooks().collectTotals);
+    }
+    if (!window.closing())
+        printing.printRunTotals(window.runState().currentProgram, previewWanted(window));
+}
+
+void printedHere(TMain& window, int note, const QString& why) {
+    const QString text =
+        TMain::tr("Server di stampa non raggiungibile (%1): bolla %2 stampata su questo PC")
+            .arg(why)
+            .arg(note);
+    window.statusBar()->showMessage(text, kStatusNoticeMs);
+    logEvent(text.toStdString() + "\r\n");
+}
+
+} // namespace
+
+void wireReports(TMain& window) {
+    OperatorBoxes& boxes = window.boxes();
+    auto* printer = new SystemPrinter(&window);
+    auto* printing = new TPrint_boll(window.data(), *printer,
+                                     {[&boxes](const QString& text) { boxes.information(text); },
+                                      [&boxes](const QString& text) { boxes.error(text); }},
+                                     &window);
+    printing->setPdfFolder([] { return machineSettings().dirpdf; });
+    auto* server = new PrintServerClient(&window);
+
+    RunHooks& hooks = window.hooks();
+    hooks.printLotNote = [&window, printing, server](const StoredNote& note, bool stored) {
+        const MachineSettings& settings = machineSettings();
+        const LotPrintChoice choice{settings.ncopie, previewWanted(window), settings.txremoto == 1};
+        printLotNote(*printing, *server, note, stored, choice,
+                     [window = QPointer<TMain>(&window), num = note.num](const QString& why) {
+                         if (window && !window->closing())
+                             printedHere(*window, num, why);
+                     });
+    };
+    hooks.printListedNote = [&window, printing](int note, bool partita) {
+        printing->printNoteFromList(note, partita, previewWanted(window));
+    };
+
+    QAction* totals = window.findChild<QAction*>(QStringLiteral("StampaTotali"));
+    totals->setEnabled(true);
+    QObject::connect(totals, &QAction::triggered, printing, [&window, printing] {
+        window.startFlow(printRunningTotals(window, *printing));
+    });
+}

@@ -1,0 +1,79 @@
+#include "LotNotePrint.h"
+#include "PrintedPages.h"
+#include "ReportArchive.h"
+#include "RunFixture.h"
+#include "printboll.h"
+
+#include <QCheckBox>
+#include <QStatusBar>
+#include <QTcpServer>
+
+namespace {
+
+// The totals read from the controller, as the totals window would: the snapshot is rewritten.
+QCoro::Task<> readTotals(TMain& window, int* serviceMode) {
+    *serviceMode = window.runState().serviceMode;
+    NoteTotals totals;
+    totals.tot[0][0] = 1234;
+    window.data().writeTotalsSnapshot(totals);
+    co_return;
+}
+
+class ReportsInTheRun : public RunFixture {
+protected:
+    void startPrinting(const QString& settingsLines = {}) {
+        start(settingsLines, [this](TMain& w) {
+            w.hooks().collectTotals = [this, &w] { return readTotals(w, &modeWhileReading); };
+        });
+        window->findChild<TPrint_boll*>()->setPrinter(printer);
+        storeTestProgram(window->data(), QStringLiteral("05"), QStringLiteral("Mele golden"));
+        ASSERT_TRUE(window->data().storeNote(testNote(7)));
+    }
+
+    RecordingPrinter printer;
+    int modeWhileReading = -1;
+};
+
+TEST_F(ReportsInTheRun, PrintOfTheRunningTotalsReadsThemFirstThenPrintsTheProgramInUse) {
+    startPrinting();
+    ASSERT_TRUE(queryUntil([&] { return state().connected; }));
+    tick(); // the tick after the answer puts the machine's menus on
+    state().currentProgram = 5;
+    choose("MenuLavorazione", "StampaTotali");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(modeWhileReading, RunState::kExchangeOutsideLoop);
+    ASSERT_EQ(printer.printed.size(), 1u);
+    const QString page = printer.printed.front().text();
+    EXPECT_TRUE(onOneLine(page, {"Totali Temporanei"}));
+    EXPECT_TRUE(onOneLine(page, {"C1Q1", "101-102", "1234", "100.00"}));
+}
+
+TEST_F(ReportsInTheRun, LotNoteGoesHereWhenThePrintServerIsNotThereAndSaysSo) {
+    startPrinting(QStringLiteral("\"txremoto\"=\"1\"\n\"ncopie\"=dword:00000002\n"));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    window->findChild<PrintServerClient*>(QStringLiteral("ClientSocket1"))->port =
+        closed.serverPort();
+    closed.close();
+
+    window->hooks().printLotNote(testNote(7), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printer.printed.empty(); }, 5000));
+    EXPECT_EQ(printer.printed.front().document.name, "Bolla 7");
+    EXPECT_EQ(printer.printed.front().copies, 2);
+    const QString said = window->statusBar()->currentMessage();
+    EXPECT_TRUE(said.contains(QStringLiteral("bolla 7 stampata su questo PC")))
+        << said.toStdString();
+    EXPECT_TRUE(log().contains(said.toUtf8())) << log().toStdString();
+}
+
+TEST_F(ReportsInTheRun, PreviewTickedShowsTheNoteInsteadOfPrintingIt) {
+    startPrinting();
+    auto* preview = window->findChild<QCheckBox*>(QStringLiteral("CheckPreview"));
+    QTest::mouseClick(preview, Qt::LeftButton);
+    ASSERT_TRUE(preview->isChecked());
+    window->hooks().printListedNote(7, false);
+    EXPECT_EQ(printer.previewed.size(), 1u);
+    EXPECT_TRUE(printer.printed.empty());
+}
+
+} // namespace
