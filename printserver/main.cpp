@@ -19,17 +19,20 @@ int main(int argc, char* argv[]) {
     SystemPrinter printer;
     TPrint_boll printing(data, printer, {show, show});
     printing.setPrintedBy(QStringLiteral("Orvb " ORV_VERSION));
-    // Only the PDF folder is read from the settings, afresh before every print.
-    printing.setPdfFolder([] { return machineSettings().dirpdf; });
+    // Of the settings only the PDF folder matters here, read afresh for every note printed.
+    printing.setPdfFolder([&show] {
+        MachineSettings settings;
+        const SettingsOutcome read = loadSettings(settings, defaultSettingsStore());
+        if (!read.ok())
+            show(read.error);
+        return settings.dirpdf;
+    });
     TPrintMain mainWindow(printing);
     window = &mainWindow;
 
+    // An archive that could not be opened (Orv never ran yet, the server was down) is tried
+    // again at every request.
     const auto prepare = [&data, &mainWindow] {
-        const SettingsOutcome settings = loadSettings(machineSettings(), defaultSettingsStore());
-        if (!settings.ok())
-            mainWindow.showError(settings.error);
-        // An archive that could not be opened (Orv never ran yet, the server was down) is tried
-        // again at every request.
         if (!data.isOpen() && !data.openUserDatabase(TDataModule1::Access::ReadOnly))
             mainWindow.showError(data.lastError());
     };

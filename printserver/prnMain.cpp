@@ -5,6 +5,7 @@
 #include "printboll.h"
 
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QTcpServer>
@@ -16,18 +17,24 @@ TPrintMain::TPrintMain(TPrint_boll& printing, QWidget* parent)
     , printing_(printing)
     , server_(new QTcpServer(this))
     , listening_(new QLabel(this))
+    , counts_(new QLabel(this))
     , errors_(new QListWidget(this)) {
     setObjectName(QStringLiteral("PrintMain"));
     setWindowTitle(tr("Stampa bolle per ORV"));
     resize(658, 172);
     server_->setObjectName(QStringLiteral("ServerSocket1"));
     listening_->setObjectName(QStringLiteral("InAscolto"));
+    counts_->setObjectName(QStringLiteral("Richieste"));
     errors_->setObjectName(QStringLiteral("Errori"));
     errors_->setSelectionMode(QAbstractItemView::NoSelection);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(listening_);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(listening_, 1);
+    heading->addWidget(counts_);
+    layout->addLayout(heading);
     layout->addWidget(errors_, 1);
     connect(server_, &QTcpServer::newConnection, this, &TPrintMain::acceptClients);
+    showCounts();
 }
 
 bool TPrintMain::listen(quint16 port) {
@@ -72,10 +79,18 @@ void TPrintMain::ServerSocket1ClientRead(QTcpSocket& client) {
     const QByteArray request = client.readAll();
     const std::optional<int> note = requestedNote(request);
     if (!note) {
+        ++refused_;
+        showCounts();
         showError(invalidRequestMessage(request));
         return;
     }
+    ++taken_;
+    showCounts();
     if (beforePrint_)
         beforePrint_();
     printing_.requestNotePrint(*note, 1, false);
+}
+
+void TPrintMain::showCounts() {
+    counts_->setText(tr("Richieste: %1   errate: %2").arg(taken_).arg(refused_));
 }

@@ -34,14 +34,21 @@ public:
     // A line in the error list, stamped now.
     void showError(const QString& text);
     QStringList shownErrors() const;
+    // Requests handed to the report form, and those refused, since the start.
+    int requestsTaken() const { return taken_; }
+    int requestsRefused() const { return refused_; }
 
 private:
     void acceptClients();
     void ServerSocket1ClientRead(QTcpSocket& client);
+    void showCounts();
 
     TPrint_boll& printing_;
     std::function<void()> beforePrint_;
     QTcpServer* server_;
     QLabel* listening_;
+    QLabel* counts_;
     QListWidget* errors_;
+    int taken_ = 0;
+    int refused_ = 0;
 };
