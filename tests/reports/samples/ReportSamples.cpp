@@ -5,6 +5,7 @@
 #include "GradeSheet.h"
 #include "MachineSettings.h"
 #include "NotePage.h"
+#include "SampleLot.h"
 #include "printinstall.h"
 #include "printprog.h"
 
@@ -14,32 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-const QDateTime kPrinted(QDate(2026, 9, 14), QTime(17, 42, 5));
-
-ReportProgram sampleProgram() {
-    static const char* const kNames[15] = {"N", "M", "L", "I", "H",  "G",  "F", "E",
-                                           "D", "C", "B", "A", "2A", "3A", "4A"};
-    ReportProgram program;
-    program.code = QStringLiteral("05");
-    program.description = QStringLiteral("Mele Golden Delicious - calibratura export");
-    for (int q = 0; q < 4; ++q) {
-        for (int c = 0; c < 15; ++c)
-            program.names[q][c] = QStringLiteral("%1 Q%2").arg(QLatin1String(kNames[c])).arg(q + 1);
-        for (int t = 0; t < 16; ++t)
-            program.thresholds[q][t] = QString::number(90 + t * 20);
-    }
-    return program;
-}
-
-NoteTotals sampleTotals() {
-    NoteTotals totals;
-    for (int q = 0; q < 4; ++q)
-        for (int c = 0; c < 15; ++c)
-            totals.tot[q][c] = (c > 4 ? 1000 + 379 * (c - 4) * (14 - c) : 120 * (c + 1)) / (q + 1);
-    totals.totq5 = 2875;
-    return totals;
-}
 
 bool write(const QDir& folder, const QString& name, const ReportDocument& document) {
     QFile file(folder.filePath(name));
@@ -63,16 +38,10 @@ int main(int argc, char* argv[]) {
     const SheetContext context{kPrinted, QStringLiteral("."), QStringLiteral("Orv " ORV_VERSION)};
     const ReportProgram program = sampleProgram();
 
-    StoredNote note;
-    note.num = 128;
-    note.data = kPrinted;
-    note.programma = program.code;
-    note.bolla = QStringLiteral("004711");
-    note.produttore = QStringLiteral("12");
-    note.totals = sampleTotals();
-    const NoteView grams{note, computeNoteFields(note.totals)};
-    note.totals.totpartita = 18500;
-    const NoteView lot{note, computeNoteFields(note.totals)};
+    const StoredNote measured = sampleNote();
+    const NoteView grams{measured, computeNoteFields(measured.totals)};
+    const StoredNote declared = sampleNote(18500);
+    const NoteView lot{declared, computeNoteFields(declared.totals)};
     const TotalsSnapshot running{sampleTotals(), computeSnapshotFields(sampleTotals())};
 
     MachineSettings settings;
