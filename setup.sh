@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up this machine for Orv and runs it.
-#   ./setup.sh run    build, then start the machine simulator and Orv connected to it
+#   ./setup.sh run    build, then start the machine simulator, the print server Orvb and Orv
+#                     connected to the simulator
 #   ./setup.sh test   build (warnings are errors), run every test, then the link and simulator
 #                     tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang, with
 #                     the standard library's bounds checks), replaying the fuzz target's corpus
@@ -20,6 +21,7 @@ PACKAGES=(
     libqt6sql6-sqlite libqt6sql6-psql libqt6opengl6-dev libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     postgresql-15 sqlite3 fonts-dejavu-core xvfb xauth qcoro-qt6-dev
+    cups cups-client printer-driver-cups-pdf poppler-utils
 )
 
 install_packages() {

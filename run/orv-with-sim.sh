@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the machine simulator and Orv connected to it.
+# Starts the machine simulator, the print server Orvb, and Orv connected to the simulator.
 #   run/orv-with-sim.sh <build dir> [--screenshot FILE] [Orv options]
 # The simulator publishes COM1 (controller), COM2 (scanner) and COM3 (reject station) in the
 # ports folder, which are the ports a fresh configuration uses. Orv works in
@@ -26,6 +26,14 @@ if ! grep -q "orvsim running" "$WORK/orvsim.out"; then
     exit 1
 fi
 echo "Simulator running (pid $SIM); its output: $WORK/orvsim.out"
+
+# The print server, on the same archive; without a display it runs on no screen at all.
+ORVB_ARGS=()
+[[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]] || ORVB_ARGS=(-platform offscreen)
+(cd "$WORK" && exec "$BUILD/printserver/Orvb" "${ORVB_ARGS[@]}" >"$WORK/orvb.out" 2>&1) &
+ORVB=$!
+trap 'kill "$SIM" "$ORVB" 2>/dev/null || true; wait "$SIM" "$ORVB" 2>/dev/null || true' EXIT
+echo "Print server Orvb running (pid $ORVB) on 127.0.0.1:5430; its output: $WORK/orvb.out"
 
 cd "$WORK"
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
