@@ -119,6 +119,12 @@ ReportDocument Tprint_Install::QuickRep_inst(const InstallationValues& values,
             }};
 }
 
+QString Tprint_Install::printChosen(const InstallationValues& values, QWidget* parent) {
+    if (!printer_.choose(parent))
+        return {};
+    return print(values);
+}
+
 QString Tprint_Install::print(const InstallationValues& values) {
     return printer_.print(QuickRep_inst(values, QDateTime::currentDateTime()));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+class QWidget;
 class ReportCanvas;
 class ReportPrinter;
 struct MachineSettings;
@@ -46,6 +47,9 @@ public:
                                         const QDateTime& printedAt);
     // Empty when it went to the printer, else why not.
     QString print(const InstallationValues& values);
+    // The installation dialog's "Stampa": the system print dialog first, whose cancel prints
+    // nothing.
+    QString printChosen(const InstallationValues& values, QWidget* parent);
 
 private:
     ReportPrinter& printer_;

@@ -46,6 +46,14 @@ ReportDocument TPrint_Prog::QuickRep1(const ReportProgram& program, const QDateT
             }};
 }
 
+QString TPrint_Prog::printListed(TDataModule1& data, const QString& code, bool preview,
+                                 QWidget* parent) {
+    const std::optional<ReportProgram> program = findReportProgram(data, code);
+    if (!program || !printer_.choose(parent))
+        return {};
+    return print(*program, preview);
+}
+
 QString TPrint_Prog::print(const ReportProgram& program, bool preview) {
     const ReportDocument document = QuickRep1(program, QDateTime::currentDateTime());
     if (preview) {

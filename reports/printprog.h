@@ -5,8 +5,10 @@
 
 #include <QDateTime>
 
+class QWidget;
 class ReportCanvas;
 class ReportPrinter;
+class TDataModule1;
 
 // The one drawing routine of the program report: "Programma :" and the code, the date of
 // printing (`QRdata`), the description, and per quality the 15 calibre names with their weight
@@ -22,6 +24,10 @@ public:
     static ReportDocument QuickRep1(const ReportProgram& program, const QDateTime& QRdata);
     // Dated now, shown on screen or printed; empty when done, else why it was not printed.
     QString print(const ReportProgram& program, bool preview);
+    // "&Programmi" > "&Stampa" once the program list gave a code: a code the archive does not
+    // hold prints nothing and says nothing; then the system print dialog, whose cancel prints
+    // nothing either. Empty unless a print failed, then why.
+    QString printListed(TDataModule1& data, const QString& code, bool preview, QWidget* parent);
 
 private:
     ReportPrinter& printer_;

@@ -100,6 +100,24 @@ TEST(ProgramPage, ProgramFivePrintsItsSixtyNamesAndRanges) {
     }
 }
 
+TEST(ProgramPage, MenuPrintsOnlyAProgramTheArchiveHoldsAndOnlyWhenThePrinterIsChosen) {
+    ReportArchive archive;
+    archive.storeProgram(QStringLiteral("05"), QStringLiteral("Pere abate"));
+    RecordingPrinter printer;
+    TPrint_Prog report(printer);
+
+    EXPECT_EQ(report.printListed(archive.data, QStringLiteral("07"), false, nullptr), QString());
+    EXPECT_EQ(printer.choices, 0) << "no print dialog for a program that is not there";
+    printer.chooseAnswer = false;
+    report.printListed(archive.data, QStringLiteral("05"), false, nullptr);
+    EXPECT_EQ(printer.choices, 1);
+    EXPECT_TRUE(printer.printed.empty());
+    printer.chooseAnswer = true;
+    report.printListed(archive.data, QStringLiteral("05"), true, nullptr);
+    EXPECT_EQ(printer.previewed.size(), 1u);
+    EXPECT_EQ(printer.previewed.front().document.name, "Programma 05");
+}
+
 TEST(InstallationPage, ShowsTheDialogsTextsAndZeroForTheEndOfSample) {
     MachineSettings settings;
     settings.distanza_fc = 12;
@@ -122,6 +140,10 @@ TEST(InstallationPage, ShowsTheDialogsTextsAndZeroForTheEndOfSample) {
     EXPECT_TRUE(onOneLine(page, {"L4 =", "Qualità5"}));
     EXPECT_TRUE(onOneLine(page, {"Seriale Centralina =", "COM1"}));
     EXPECT_TRUE(onOneLine(page, {"Scarti", "=", "non abilitata"}));
+
+    printer.chooseAnswer = false;
+    Tprint_Install(printer).printChosen(installationValues(settings), nullptr);
+    EXPECT_EQ(printer.printed.size(), 1u) << "a cancelled printer choice prints nothing";
 }
 
 } // namespace
