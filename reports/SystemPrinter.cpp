@@ -35,7 +35,8 @@ QPrinter& SystemPrinter::printer() {
 
 QString SystemPrinter::print(const ReportDocument& document) {
     QPrinter& target = printer();
-    if (target.outputFormat() == QPrinter::NativeFormat && target.printerName().isEmpty())
+    // Without a printer of the system Qt falls back to a PDF file nobody named.
+    if (target.printerName().isEmpty() && target.outputFileName().isEmpty())
         return tr("nessuna stampante installata");
     target.setDocName(document.name);
     return printReport(target, document, copies_);
