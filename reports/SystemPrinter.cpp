@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +69,8 @@ bool SystemPrinter::choose(QWidget* parent) {
 }
 
 QString printReport(QPrinter& printer, const ReportDocument& document, int copies) {
+    // A copies setting below 1 (a hand-edited ncopie) still prints the note once.
+    copies = std::max(copies, 1);
     printer.setCopyCount(copies);
     // Where the print system makes the copies, one page goes out and it prints it copies times.
     const int drawn = printer.supportsMultipleCopies() ? 1 : copies;

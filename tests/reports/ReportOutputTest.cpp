@@ -40,14 +40,18 @@ TEST(ReportOutput, PdfFileIsOneA4Page) {
 }
 
 TEST(ReportOutput, PrinterGetsEveryCopyWhenItCannotMakeThemItself) {
-    QTemporaryDir folder;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
-    printer.setFullPage(true);
-    ASSERT_FALSE(printer.supportsMultipleCopies());
-    ASSERT_EQ(printReport(printer, samplePage(), 3), QString());
-    const QString text = pdfText(printer.outputFileName());
-    EXPECT_EQ(text.count(QStringLiteral("STAMPA INSTALLAZIONE")), 3) << text.toStdString();
+    // copies asked -> pages drawn; below 1 is a hand-edited setting that still prints once.
+    for (const auto& [copies, pages] : {std::pair{3, 3}, std::pair{0, 1}}) {
+        SCOPED_TRACE(copies);
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+        printer.setFullPage(true);
+        ASSERT_FALSE(printer.supportsMultipleCopies());
+        ASSERT_EQ(printReport(printer, samplePage(), copies), QString());
+        const QString text = pdfText(printer.outputFileName());
+        EXPECT_EQ(text.count(QStringLiteral("STAMPA INSTALLAZIONE")), pages) << text.toStdString();
+    }
 }
 
 TEST(ReportOutput, ImageIsTheWholePageAtItsResolution) {
