@@ -48,8 +48,11 @@ public:
     // reads the totals again.
     void editParameters();
 
-private:
+    // The program list dialog, under the caption given (its own when empty, and put back
+    // afterwards): the entry chosen, or nothing when the operator cancels.
     std::optional<ProgramEntry> chooseProgram(const QString& caption);
+
+private:
     // Shows the editor until a program is stored or the operator cancels. loadedCode is the
     // program the editor was filled with (empty for a new one): storing under another code
     // that exists asks first. fixedCode keeps the code field as it is.

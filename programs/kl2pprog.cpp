@@ -62,6 +62,10 @@ TParProg::TParProg(MachineSettings& settings, QWidget* parent)
     for (int n = 1; n <= kCopyChoices; ++n)
         copies_->addItem(QString::number(n));
 
+    // Where every printed delivery note is also kept as a PDF file; empty for nowhere.
+    pdfFolder_ = new QLineEdit(this);
+    pdfFolder_->setObjectName(QStringLiteral("dirpdf"));
+
     exportFolder_ = new QLineEdit(this);
     exportFolder_->setObjectName(QStringLiteral("direxp"));
     exportFolder_->setMinimumWidth(220);
@@ -76,6 +80,7 @@ TParProg::TParProg(MachineSettings& settings, QWidget* parent)
     auto* fields = new QFormLayout;
     fields->addRow(tr("Auto Rinfresco Totali"), refresh_);
     fields->addRow(tr("Numero Copie Bolle"), copies_);
+    fields->addRow(tr("Directory PDF Bolle"), pdfFolder_);
     fields->addRow(tr("Directory esp-AS400"), folderRow);
 
     auto* limits = new QGroupBox(tr("Avviso limite Percentuale raggiunta"), this);
@@ -133,6 +138,7 @@ bool TParProg::edit(bool lotInProgress) {
     autoEnd_->setChecked(settings_.fine_part_auto == 1);
     copies_->setCurrentIndex(std::clamp(settings_.ncopie, 1, kCopyChoices) - 1);
     exportFolder_->setText(settings_.direxp);
+    pdfFolder_->setText(settings_.dirpdf);
     refresh_->setValue(settings_.autorefresh);
     // A limit changed and then cancelled must not come back to be saved with something else.
     for (std::size_t i = 0; i < limits_.size(); ++i)
@@ -142,6 +148,7 @@ bool TParProg::edit(bool lotInProgress) {
 
     settings_.direxp = exportFolder_->text();
     settings_.ncopie = copies_->currentIndex() + 1;
+    settings_.dirpdf = pdfFolder_->text();
     settings_.fine_part_auto = ticked(autoEnd_);
     settings_.archiviazione = ticked(archive_);
     settings_.stampa = ticked(printNote_);

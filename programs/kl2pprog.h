@@ -49,5 +49,6 @@ private:
     QSpinBox* refresh_ = nullptr;
     QComboBox* copies_ = nullptr;
     QLineEdit* exportFolder_ = nullptr;
+    QLineEdit* pdfFolder_ = nullptr;
     std::array<QSpinBox*, 4> limits_{};
 };

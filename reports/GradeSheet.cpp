@@ -17,7 +17,7 @@ QString tr(const char* text) {
     return QCoreApplication::translate("GradeSheet", text);
 }
 
-GradeSheet sheetOf(const ReportProgram& program, const SheetContext& context) {
+GradeSheet sheetOf(const ProgramRecord& program, const SheetContext& context) {
     GradeSheet sheet;
     sheet.printedAt = dateTimeText(context.printedAt);
     sheet.programDescription = program.description;
@@ -37,7 +37,7 @@ QString kilograms(const QString& weight) {
 
 } // namespace
 
-GradeSheet noteSheet(const NoteView& view, const ReportProgram& program, NoteReport report,
+GradeSheet noteSheet(const NoteView& view, const ProgramRecord& program, NoteReport report,
                      const SheetContext& context) {
     const StoredNote& note = view.note;
     const NoteFields& fields = view.fields;
@@ -78,7 +78,7 @@ GradeSheet noteSheet(const NoteView& view, const ReportProgram& program, NoteRep
     return sheet;
 }
 
-GradeSheet runningTotalsSheet(const TotalsSnapshot& snapshot, const ReportProgram& program,
+GradeSheet runningTotalsSheet(const TotalsSnapshot& snapshot, const ProgramRecord& program,
                               const SheetContext& context) {
     const SnapshotFields& fields = snapshot.fields;
     const QString& point = context.decimalPoint;

@@ -44,8 +44,8 @@ struct SheetContext {
     QString printedBy;
 };
 
-GradeSheet noteSheet(const NoteView& note, const ReportProgram& program, NoteReport report,
+GradeSheet noteSheet(const NoteView& note, const ProgramRecord& program, NoteReport report,
                      const SheetContext& context);
 // `QuickRep_temp`: the snapshot of the lot in progress.
-GradeSheet runningTotalsSheet(const TotalsSnapshot& totals, const ReportProgram& program,
+GradeSheet runningTotalsSheet(const TotalsSnapshot& totals, const ProgramRecord& program,
                               const SheetContext& context);

@@ -2,6 +2,7 @@
 
 #include "NotePage.h"
 #include "NotePdfArchive.h"
+#include "ProgramStore.h"
 #include "RegionalFormats.h"
 #include "ReportPrinter.h"
 #include "databaseacc.h"
@@ -54,7 +55,8 @@ void TPrint_boll::Timer1Timer() {
             notices_.information(tr("errore bolla in stampa"));
         else
             notices_.error(problem);
-    } else if (const std::optional<ReportProgram> program = programOf(note->note.programma)) {
+    } else if (const std::optional<ProgramRecord> program =
+                   programOfNote(data_, note->note.programma)) {
         const bool lotTotal = note->note.totals.totpartita > 0;
         printNote(*note, *program, lotTotal ? NoteReport::stp_totpart : NoteReport::QuickRep1,
                   requestedPreview);
@@ -68,7 +70,7 @@ void TPrint_boll::printNoteFromList(int k, bool partita, bool preview) {
     const std::optional<NoteView> note = data_.findNote(k);
     if (!note)
         return;
-    const std::optional<ReportProgram> program = programOf(note->note.programma);
+    const std::optional<ProgramRecord> program = programOfNote(data_, note->note.programma);
     if (!program)
         return;
     const bool lotTotal = note->note.totals.totpartita > 0 && partita;
@@ -76,8 +78,7 @@ void TPrint_boll::printNoteFromList(int k, bool partita, bool preview) {
 }
 
 void TPrint_boll::printRunTotals(int p, bool preview) {
-    const std::optional<ReportProgram> program =
-        findReportProgram(data_, reportProgramCode(QString::number(p)));
+    const std::optional<ProgramRecord> program = findProgram(data_, programCode(p));
     if (!program) {
         notices_.information(tr("errore programma in stampa"));
         return;
@@ -89,11 +90,7 @@ void TPrint_boll::printRunTotals(int p, bool preview) {
           preview);
 }
 
-std::optional<ReportProgram> TPrint_boll::programOf(const QString& storedCode) {
-    return findReportProgram(data_, reportProgramCode(storedCode));
-}
-
-void TPrint_boll::printNote(const NoteView& note, const ReportProgram& program, NoteReport report,
+void TPrint_boll::printNote(const NoteView& note, const ProgramRecord& program, NoteReport report,
                             bool preview) {
     const int num = note.note.num;
     const QString name = num > 0 ? tr("Bolla %1").arg(num) : tr("Bolla non archiviata");

@@ -36,6 +36,7 @@ public:
     void setPrintedBy(const QString& printedBy) { printedBy_ = printedBy; }
     // Where the reports go from now on (tests put a recording printer there).
     void setPrinter(ReportPrinter& printer) { printer_ = &printer; }
+    ReportPrinter& printer() const { return *printer_; }
     // The setting `dirpdf`, read at every print.
     void setPdfFolder(std::function<QString()> dirpdf) { dirpdf_ = std::move(dirpdf); }
 
@@ -60,8 +61,7 @@ public:
     std::optional<StoredNote> requestedLotNote;
 
 private:
-    std::optional<ReportProgram> programOf(const QString& storedCode);
-    void printNote(const NoteView& note, const ReportProgram& program, NoteReport report,
+    void printNote(const NoteView& note, const ProgramRecord& program, NoteReport report,
                    bool preview);
     void print(const ReportDocument& document, bool preview);
     SheetContext context() const;

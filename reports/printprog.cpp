@@ -1,5 +1,6 @@
 #include "printprog.h"
 
+#include "ProgramStore.h"
 #include "QualityBlocks.h"
 #include "RegionalFormats.h"
 #include "ReportCanvas.h"
@@ -17,7 +18,7 @@ constexpr int kLeft = ReportCanvas::kMargin;
 
 } // namespace
 
-void drawProgramPage(ReportCanvas& canvas, const ReportProgram& program, const QString& QRdata) {
+void drawProgramPage(ReportCanvas& canvas, const ProgramRecord& program, const QString& QRdata) {
     canvas.setFont(12, true);
     canvas.text(QRect(kLeft, 100, 330, 70), Qt::AlignLeft | Qt::AlignVCenter, tr("Programma :"));
     canvas.text(QRect(kLeft + 330, 100, 300, 70), Qt::AlignLeft | Qt::AlignVCenter, program.code);
@@ -39,7 +40,7 @@ void drawProgramPage(ReportCanvas& canvas, const ReportProgram& program, const Q
     });
 }
 
-ReportDocument TPrint_Prog::QuickRep1(const ReportProgram& program, const QDateTime& QRdata) {
+ReportDocument TPrint_Prog::QuickRep1(const ProgramRecord& program, const QDateTime& QRdata) {
     return {tr("Programma %1").arg(program.code),
             [program, date = dateTimeText(QRdata)](ReportCanvas& canvas) {
                 drawProgramPage(canvas, program, date);
@@ -48,13 +49,13 @@ ReportDocument TPrint_Prog::QuickRep1(const ReportProgram& program, const QDateT
 
 QString TPrint_Prog::printListed(TDataModule1& data, const QString& code, bool preview,
                                  QWidget* parent) {
-    const std::optional<ReportProgram> program = findReportProgram(data, code);
+    const std::optional<ProgramRecord> program = findProgram(data, code);
     if (!program || !printer_.choose(parent))
         return {};
     return print(*program, preview);
 }
 
-QString TPrint_Prog::print(const ReportProgram& program, bool preview) {
+QString TPrint_Prog::print(const ProgramRecord& program, bool preview) {
     const ReportDocument document = QuickRep1(program, QDateTime::currentDateTime());
     if (preview) {
         printer_.preview(document);

@@ -1,13 +1,16 @@
 #include "ReportsWiring.h"
 
 #include "EventLog.h"
+#include "FunctionKeys.h"
 #include "LotNotePrint.h"
 #include "MachineSettings.h"
 #include "OperatorBoxes.h"
 #include "OutsideExchange.h"
+#include "ProgramActions.h"
 #include "SystemPrinter.h"
 #include "kl2main.h"
 #include "printboll.h"
+#include "printprog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +35,20 @@ QCoro::Task<> printRunningTotals(TMain& window, TPrint_boll& printing) {
     }
     if (!window.closing())
         printing.printRunTotals(window.runState().currentProgram, previewWanted(window));
+}
+
+// "&Programmi" > "&Stampa": a program of the list, after the system print dialog.
+void printListedProgram(TMain& window, TPrint_boll& printing) {
+    auto* programs = window.findChild<ProgramActions*>();
+    const std::optional<ProgramEntry> entry =
+        programs->chooseProgram(TMain::tr(" Stampa Programma "));
+    if (!entry)
+        return;
+    const QString problem =
+        TPrint_Prog(printing.printer())
+            .printListed(window.data(), entry->code, previewWanted(window), &window);
+    if (!problem.isEmpty())
+        window.boxes().error(TMain::tr("Programma %1 non stampato: %2").arg(entry->code, problem));
 }
 
 void printedHere(TMain& window, int note, const QString& why) {
@@ -74,4 +91,10 @@ void wireReports(TMain& window) {
     QObject::connect(totals, &QAction::triggered, printing, [&window, printing] {
         window.startFlow(printRunningTotals(window, *printing));
     });
+    addFunctionKey(window, Qt::Key_F7, true, [totals] { totals->trigger(); });
+
+    QAction* program = window.findChild<QAction*>(QStringLiteral("StampaProgramma"));
+    program->setEnabled(true);
+    QObject::connect(program, &QAction::triggered, printing,
+                     [&window, printing] { printListedProgram(window, *printing); });
 }

@@ -51,6 +51,9 @@ TEST(ProgramParameters, OnlyTheRefreshValueOutlivesACancel) {
                   QStringLiteral("20"));
         shown.findChild<QComboBox*>(QStringLiteral("NumCopie"))->setCurrentIndex(8);
         shown.findChild<QCheckBox*>(QStringLiteral("StampaBolla"))->click();
+        auto* pdfFolder = shown.findChild<QLineEdit*>(QStringLiteral("dirpdf"));
+        EXPECT_EQ(pdfFolder->text(), QString());
+        QTest::keyClicks(pdfFolder, QStringLiteral("d:\\bolle"));
         QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
         QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     });
@@ -58,6 +61,7 @@ TEST(ProgramParameters, OnlyTheRefreshValueOutlivesACancel) {
     EXPECT_EQ(settings.ncopie, 9);
     EXPECT_EQ(settings.stampa, 1);
     EXPECT_EQ(settings.direxp, QStringLiteral("/srv/export"));
+    EXPECT_EQ(settings.dirpdf, QStringLiteral("d:\\bolle"));
     EXPECT_EQ(settings.limpercq[1], 20);
 }
 

@@ -1,5 +1,6 @@
 #include "MachineSettings.h"
 #include "PrintedPages.h"
+#include "ProgramStore.h"
 #include "ReportArchive.h"
 #include "printboll.h"
 #include "printinstall.h"
@@ -80,8 +81,7 @@ TEST_F(NotePages, RunningTotalsPrintTheSnapshotUnrounded) {
 TEST(ProgramPage, ProgramFivePrintsItsSixtyNamesAndRanges) {
     ReportArchive archive;
     archive.storeProgram(QStringLiteral("05"), QStringLiteral("Pere abate"));
-    const std::optional<ReportProgram> program =
-        findReportProgram(archive.data, QStringLiteral("05"));
+    const std::optional<ProgramRecord> program = findProgram(archive.data, QStringLiteral("05"));
     ASSERT_TRUE(program);
     RecordingPrinter printer;
     ASSERT_EQ(TPrint_Prog(printer).print(*program, false), QString());

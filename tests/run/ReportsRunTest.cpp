@@ -1,10 +1,13 @@
 #include "LotNotePrint.h"
+#include "ModalWindow.h"
 #include "PrintedPages.h"
 #include "ReportArchive.h"
 #include "RunFixture.h"
+#include "kl2slprg.h"
 #include "printboll.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QTcpServer>
 
@@ -46,6 +49,28 @@ TEST_F(ReportsInTheRun, PrintOfTheRunningTotalsReadsThemFirstThenPrintsTheProgra
     const QString page = printer.printed.front().text();
     EXPECT_TRUE(onOneLine(page, {"Totali Temporanei"}));
     EXPECT_TRUE(onOneLine(page, {"C1Q1", "101-102", "1234", "100.00"}));
+
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F7);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(printer.printed.size(), 2u) << "F7 prints them as the menu entry does";
+}
+
+TEST_F(ReportsInTheRun, ProgramChosenFromTheListIsPrintedAfterThePrintDialog) {
+    startPrinting();
+    QString caption;
+    whenShown<TListaProgrammi>(window.get(), [&caption](TListaProgrammi& list) {
+        caption = list.windowTitle();
+        auto* lines = list.findChild<QListWidget*>(QStringLiteral("ListaBox"));
+        ASSERT_EQ(lines->count(), 1);
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                          lines->visualItemRect(lines->item(0)).center());
+    });
+    window->findChild<QAction*>(QStringLiteral("StampaProgramma"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral(" Stampa Programma "));
+    EXPECT_EQ(printer.choices, 1);
+    ASSERT_EQ(printer.printed.size(), 1u);
+    EXPECT_TRUE(onOneLine(printer.printed.front().text(), {"Programma :", "05"}));
 }
 
 TEST_F(ReportsInTheRun, LotNoteGoesHereWhenThePrintServerIsNotThereAndSaysSo) {

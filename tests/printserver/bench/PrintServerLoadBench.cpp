@@ -101,7 +101,7 @@ bool serveUntil(const std::function<bool()>& done, int ms) {
 }
 
 bool fillArchive(TDataModule1& data) {
-    const ReportProgram program = sampleProgram();
+    const ProgramRecord program = sampleProgram();
     Row row{{QStringLiteral("descrizione"), program.description}};
     for (int q = 1; q <= 4; ++q) {
         for (int t = 1; t <= 16; ++t)

@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const SheetContext context{kPrinted, QStringLiteral("."), QStringLiteral("Orv " ORV_VERSION)};
-    const ReportProgram program = sampleProgram();
+    const ProgramRecord program = sampleProgram();
 
     const StoredNote measured = sampleNote();
     const NoteView grams{measured, computeNoteFields(measured.totals)};

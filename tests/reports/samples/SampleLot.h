@@ -4,16 +4,16 @@
 // and a lot of about 160 kg spread over every calibre.
 
 #include "DataRecords.h"
-#include "ReportProgram.h"
+#include "ProgramRecord.h"
 
 #include <QDateTime>
 
 inline const QDateTime kPrinted(QDate(2026, 9, 14), QTime(17, 42, 5));
 
-inline ReportProgram sampleProgram() {
+inline ProgramRecord sampleProgram() {
     static const char* const kNames[15] = {"N", "M", "L", "I", "H",  "G",  "F", "E",
                                            "D", "C", "B", "A", "2A", "3A", "4A"};
-    ReportProgram program;
+    ProgramRecord program;
     program.code = QStringLiteral("05");
     program.description = QStringLiteral("Mele Golden Delicious - calibratura export");
     for (int q = 0; q < 4; ++q) {
