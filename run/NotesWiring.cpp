@@ -53,8 +53,7 @@ void wireNotes(TMain& window) {
     serve(window, "CancellaBolla", notes, &NoteActions::deleteNote);
     serve(window, "AzzeramentoBolle", notes, &NoteActions::clearArchive);
     serve(window, "DatiBolla", notes, &NoteActions::editLotData);
-    // "Stampa" of "Bolle" stays disabled until the reports serve it: NoteActions::chooseNoteToPrint
-    // gives them the note and the list's "Partita".
+    // "Stampa" of "Bolle" is served by the reports (ReportsWiring), through chooseNoteToPrint.
     addFunctionKey(window, Qt::Key_F3, false, [notes] { notes->editLotData(); });
 
     serve(window, "NuovoProduttore", producers, &ProducerActions::newProducer);

@@ -4,6 +4,7 @@
 #include "FunctionKeys.h"
 #include "LotNotePrint.h"
 #include "MachineSettings.h"
+#include "NoteActions.h"
 #include "OperatorBoxes.h"
 #include "OutsideExchange.h"
 #include "ProgramActions.h"
@@ -82,9 +83,6 @@ void wireReports(TMain& window) {
                              printedHere(*window, num, why);
                      });
     };
-    hooks.printListedNote = [&window, printing](int note, bool partita) {
-        printing->printNoteFromList(note, partita, previewWanted(window));
-    };
 
     QAction* totals = window.findChild<QAction*>(QStringLiteral("StampaTotali"));
     totals->setEnabled(true);
@@ -92,6 +90,13 @@ void wireReports(TMain& window) {
         window.startFlow(printRunningTotals(window, *printing));
     });
     addFunctionKey(window, Qt::Key_F7, true, [totals] { totals->trigger(); });
+
+    QAction* listedNote = window.findChild<QAction*>(QStringLiteral("StampaBolla"));
+    listedNote->setEnabled(true);
+    QObject::connect(listedNote, &QAction::triggered, printing, [&window, printing] {
+        if (const auto chosen = window.findChild<NoteActions*>()->chooseNoteToPrint())
+            printing->printNoteFromList(chosen->num, chosen->partita, previewWanted(window));
+    });
 
     QAction* program = window.findChild<QAction*>(QStringLiteral("StampaProgramma"));
     program->setEnabled(true);

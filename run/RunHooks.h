@@ -41,11 +41,9 @@ struct RunHooks {
     std::function<int()> pendingProducer;
     // The refresh value of the program-parameters window; the setting autorefresh until then.
     std::function<int()> refreshValue;
-    // Printing, served by the reports: the delivery note of a lot that just ended (as stored, or
-    // from the note itself when it was not stored), and "Bolle" > "Stampa" once the note list
-    // gave a note and its check box "Partita".
+    // Served by the reports: prints the delivery note of a lot that just ended (as stored, or
+    // from the note itself when it was not stored).
     std::function<void(const StoredNote& note, bool stored)> printLotNote;
-    std::function<void(int note, bool partita)> printListedNote;
 };
 
 // Awaits a hook of the run when someone filled it in.

@@ -3,6 +3,7 @@
 #include "PrintedPages.h"
 #include "ReportArchive.h"
 #include "RunFixture.h"
+#include "kl2slbol.h"
 #include "kl2slprg.h"
 #include "printboll.h"
 
@@ -91,13 +92,22 @@ TEST_F(ReportsInTheRun, LotNoteGoesHereWhenThePrintServerIsNotThereAndSaysSo) {
     EXPECT_TRUE(log().contains(said.toUtf8())) << log().toStdString();
 }
 
-TEST_F(ReportsInTheRun, PreviewTickedShowsTheNoteInsteadOfPrintingIt) {
+TEST_F(ReportsInTheRun, NoteChosenFromTheListIsPreviewedWhenPreviewIsTicked) {
     startPrinting();
     auto* preview = window->findChild<QCheckBox*>(QStringLiteral("CheckPreview"));
     QTest::mouseClick(preview, Qt::LeftButton);
     ASSERT_TRUE(preview->isChecked());
-    window->hooks().printListedNote(7, false);
-    EXPECT_EQ(printer.previewed.size(), 1u);
+    whenShown<TListaBolla>(window.get(), [](TListaBolla& list) {
+        auto* lines = list.findChild<QListWidget*>(QStringLiteral("ListaBox"));
+        const QList<QListWidgetItem*> found =
+            lines->findItems(QStringLiteral("   7 "), Qt::MatchStartsWith);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                          lines->visualItemRect(found.first()).center());
+    });
+    window->findChild<QAction*>(QStringLiteral("StampaBolla"))->trigger();
+    ASSERT_EQ(printer.previewed.size(), 1u);
+    EXPECT_TRUE(onOneLine(printer.previewed.front().text(), {"Numero Registrazione :", "7"}));
     EXPECT_TRUE(printer.printed.empty());
 }
 
