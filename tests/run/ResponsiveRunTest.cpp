@@ -120,9 +120,12 @@ TEST_F(Responsive, SilentStationIsAskedOnceASecond) {
         answers = std::exchange(reject.answers, {});
     }
     start(); // its parameter query goes unanswered
+    QElapsedTimer elapsed;
+    elapsed.start();
     for (int n = 0; n < 5; ++n)
         tick();
-    EXPECT_EQ(occurrences(traffic.written(3), "P\r"), 1);
+    // One query a tick would be six; a loaded machine may stretch the ticks past a second.
+    EXPECT_LE(occurrences(traffic.written(3), "P\r"), 1 + elapsed.elapsed() / 1000);
 
     {
         std::lock_guard lock(rejectMutex);

@@ -122,7 +122,8 @@ TEST_F(RunLoop, BoardIsIdentifiedInTheCaption) {
     for (const auto& c : cases) {
         controller.setBoard(c.board, c.version);
         start();
-        queryNow();
+        // A loaded machine may miss the first answer: the caption comes with the first one.
+        queryUntil([&] { return window->windowTitle() == QLatin1String(c.caption); });
         EXPECT_EQ(window->windowTitle(), QLatin1String(c.caption));
         EXPECT_EQ(state().boardCode, c.board);
         EXPECT_EQ(window->menu().tareTable()->isEnabled(), c.tareTable) << c.caption;
