@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -30,6 +31,37 @@ MenuOutcome noMedium() {
     return shown(MenuOutcome::Box::Error,
                  text(QT_TRANSLATE_NOOP("SettingsBackup",
                                         "Dischetto sul floppy non presente o non leggibile!")));
+}
+
+// A stick whose folder is gone (unplugged, or a name mistyped in the dialog) must not look like a
+// backup or restore that went well.
+MenuOutcome missingFolder(const QString& folder, const char* consequence) {
+    return shown(MenuOutcome::Box::Error,
+                 text(QT_TRANSLATE_NOOP("SettingsBackup", "La cartella \"%1\" non esiste: %2"))
+                     .arg(QDir::toNativeSeparators(folder), text(consequence)));
+}
+
+// The bytes 0x80 to 0x9F of Windows-1252; the rest of it is Latin-1.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Backups written here are UTF-8; those of the old PC hold the registry's bytes in Windows-1252.
+QString backupFileText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        return decoded;
+    }
+    decoded.clear();
+    decoded.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        decoded += code >= 0x80 && code < 0xA0 ? QChar(kWindows1252High[code - 0x80])
+                                               : QChar(char16_t(code));
+    }
+    return decoded;
 }
 
 bool holdsLineBreak(const QString& text) {
@@ -97,7 +129,7 @@ MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFil
     }
     const QString folder = QFileInfo(chosenFile).absolutePath();
     if (!QFileInfo(folder).isDir()) {
-        return {};
+        return missingFolder(folder, QT_TRANSLATE_NOOP("SettingsBackup", "nessun file scritto."));
     }
     SettingsTree tree;
     QString error;
@@ -132,7 +164,9 @@ MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile) {
     }
     const QFileInfo info(chosenFile);
     if (!QFileInfo(info.absolutePath()).isDir()) {
-        return {};
+        return missingFolder(
+            info.absolutePath(),
+            QT_TRANSLATE_NOOP("SettingsBackup", "nessuna impostazione ripristinata."));
     }
     QFile file(chosenFile);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -147,7 +181,7 @@ MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile) {
         return {};
     }
     SettingsSection& orv = tree.writableSection(QLatin1String(kSectionOrv));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QStringList lines = backupFileText(file.readAll()).split(u'\n');
     int written = 0;
     QString badLine;
     for (int i = 0; i < lines.size() && badLine.isEmpty(); ++i) {

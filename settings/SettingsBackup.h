@@ -18,11 +18,13 @@ struct MenuOutcome {
 };
 
 // chosenFile is the name picked in the save dialog, empty when the dialog was cancelled; the
-// backup always goes to "orvinst" in its folder. A text holding a line break (or a name holding
+// backup always goes to "orvinst" in its folder, and a folder that does not exist is reported. A
+// text holding a line break (or a name holding
 // ")=") could not be restored as itself: the backup is refused, naming it, and no file is written.
 MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFile);
 
-// chosenFile is the file picked in the open dialog, empty when it was cancelled. The values the
-// file names are written in one save of the store; a bad "Integer(" line stops the reading there
-// and the values before it are saved.
+// chosenFile is the file picked in the open dialog, empty when it was cancelled; a folder that
+// does not exist is reported. A file that is not UTF-8 is read as Windows-1252, as the old PC
+// wrote it. The values the file names are written in one save of the store; a bad "Integer(" line
+// stops the reading there and the values before it are saved.
 MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile);

@@ -120,15 +120,36 @@ TEST_F(BackupRestore, CancelledDialogsAndMissingFolders) {
     EXPECT_EQ(backupSettings(store, "").message, noMedium);
     EXPECT_EQ(restoreSettings(store, "").message, noMedium);
 
+    // A folder that is not there is said so: the technician must not believe the stick holds
+    // the settings.
+    store.put("orv", "numtazze", SettingValue::fromText("100"));
     const QString missing = folder.path("stick/orvinst");
-    EXPECT_EQ(backupSettings(store, missing).box, MenuOutcome::Box::None);
+    const MenuOutcome notSaved = backupSettings(store, missing);
+    EXPECT_EQ(notSaved.box, MenuOutcome::Box::Error);
+    EXPECT_TRUE(notSaved.message.contains(folder.path("stick"))) << notSaved.message.toStdString();
     EXPECT_FALSE(QFile::exists(missing));
-    EXPECT_EQ(restoreSettings(store, missing).box, MenuOutcome::Box::None);
+    const MenuOutcome notRestored = restoreSettings(store, missing);
+    EXPECT_EQ(notRestored.box, MenuOutcome::Box::Error);
+    EXPECT_FALSE(notRestored.applyNeeded);
+    EXPECT_EQ(store.writes, 0);
 
     store.tree.writableSection("orv");
     const MenuOutcome unreadable = restoreSettings(store, folder.path("absent.ini"));
     EXPECT_EQ(unreadable.box, MenuOutcome::Box::Error);
     EXPECT_TRUE(unreadable.message.contains("absent.ini"));
+}
+
+TEST_F(BackupRestore, ABackupOfTheOldPcIsReadAsWindows1252) {
+    store.tree.writableSection("orv");
+    // "©" and "è" as Latin-1 bytes, the euro sign and a curly quote from the 0x80-0x9F range.
+    const MenuOutcome outcome = restoreText("String(copyrigth)=\xa9 Quarvel\r\n"
+                                            "String(direxp)=c:\\\xe8\x80\x92\r\n");
+    EXPECT_EQ(outcome.box, MenuOutcome::Box::Information);
+    EXPECT_EQ(store.get("orv", "copyrigth")->text(), QString::fromUtf8("© Quarvel"));
+    EXPECT_EQ(store.get("orv", "direxp")->text(), QString::fromUtf8("c:\\è€’"));
+
+    restoreText("String(copyrigth)=\xc2\xa9 UTF-8\r\n");
+    EXPECT_EQ(store.get("orv", "copyrigth")->text(), QString::fromUtf8("© UTF-8"));
 }
 
 TEST_F(BackupRestore, RefusesAValueThatWouldNotReadBackAsItself) {
