@@ -2,42 +2,29 @@
 
 #include "InstallString.h"
 #include "NumberText.h"
+#include "SettingLimits.h"
+#include "SettingsRepair.h"
 
 #include <QStringList>
-#include <limits>
 
 namespace {
 
-// What a value must lie within to be held: the width of its field in the installation string,
-// or the choices it stands for.
-struct Limits {
-    int lowest;
-    int highest;
-};
-
-constexpr Limits kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-constexpr Limits kTwoDigits{0, 99};
-constexpr Limits kFourDigits{0, 9999};
-// The cup count is the one field the controller reads wider than three digits.
-constexpr Limits kCups{1, 9999};
-// Stored "Qualità1" to "Qualità5".
-constexpr Limits kStoredQuality{1, 5};
-// 0 and steps above 6 read as 1; only a negative step is refused.
-constexpr Limits kTareStep{0, std::numeric_limits<int>::max()};
-// The controller takes 0 to 100; 100 is the one value of three digits.
-constexpr Limits kMagnetTime{0, 100};
-
 // Reads keys in order and, like the original reading, stops at the first strict key that does not
-// hold a number: every later key keeps its default. A number outside its limits is refused (the
-// key keeps its default) and the reading goes on. Every refusal is reported with key and text.
+// hold a number: every later key keeps its default (a reading for repair goes on past it). A number
+// outside its limits is refused (the key keeps its default) and the reading goes on. Every refusal
+// is reported with key and text.
 class KeyReader {
 public:
-    explicit KeyReader(const SettingsTree& tree)
-        : tree_(tree) {}
+    enum class OnBadNumber { Stop, GoOn };
+
+    KeyReader(const SettingsTree& tree, OnBadNumber onBadNumber)
+        : tree_(tree)
+        , goOn_(onBadNumber == OnBadNumber::GoOn) {}
 
     QString problems() const { return problems_.join(u'\n'); }
 
-    void strict(const char* section, const QString& key, int& target, Limits limits = kAnyNumber) {
+    void strict(const char* section, const QString& key, int& target,
+                SettingRange limits = kAnyNumber) {
         const SettingValue* value = find(section, key);
         if (value == nullptr) {
             return;
@@ -49,18 +36,18 @@ public:
             number = strictInt(value->text().toStdString());
         }
         if (!number) {
-            stopped_ = true;
+            stopped_ = !goOn_;
             problems_ << QStringLiteral("Impostazione \"%1\": \"%2\" non è un numero intero valido")
                              .arg(key, value->text());
             return;
         }
         hold(key, *value, *number, limits, target);
     }
-    void strict(const QString& key, int& target, Limits limits = kAnyNumber) {
+    void strict(const QString& key, int& target, SettingRange limits = kAnyNumber) {
         strict(kSectionOrv, key, target, limits);
     }
 
-    void lenient(const QString& key, int& target, Limits limits = kAnyNumber) {
+    void lenient(const QString& key, int& target, SettingRange limits = kAnyNumber) {
         if (const SettingValue* value = find(kSectionOrv, key)) {
             hold(key, *value,
                  value->isInteger() ? value->integer() : lenientInt(value->text().toStdString()),
@@ -89,8 +76,8 @@ public:
     }
 
     template <std::size_t N>
-    void strictNumbered(const char* stem, std::array<int, N>& targets, Limits limits = kAnyNumber,
-                        int firstNumber = 1) {
+    void strictNumbered(const char* stem, std::array<int, N>& targets,
+                        SettingRange limits = kAnyNumber, int firstNumber = 1) {
         for (std::size_t i = 0; i < N; ++i) {
             strict(QLatin1String(stem) + QString::number(firstNumber + int(i)), targets[i], limits);
         }
@@ -105,9 +92,9 @@ private:
         return s == nullptr ? nullptr : s->find(key);
     }
 
-    void hold(const QString& key, const SettingValue& value, int number, Limits limits,
+    void hold(const QString& key, const SettingValue& value, int number, SettingRange limits,
               int& target) {
-        if (number < limits.lowest || number > limits.highest) {
+        if (!limits.holds(number)) {
             problems_ << QStringLiteral("Impostazione \"%1\": \"%2\" fuori dai limiti (da %3 a %4)")
                              .arg(key, value.text())
                              .arg(limits.lowest)
@@ -118,6 +105,7 @@ private:
     }
 
     const SettingsTree& tree_;
+    const bool goOn_;
     bool stopped_ = false;
     QStringList problems_;
 };
@@ -126,8 +114,8 @@ void readKeys(KeyReader& r, MachineSettings& s) {
     r.strict("porta_com", s.porta_com);
     r.strict("porta_aux", s.porta_aux);
     r.strict("porta_scarti", s.porta_scarti);
-    r.strict("numlinee", s.numlinee, {1, 4});
-    r.strict("numuscite", s.numuscite, {1, 30});
+    r.strict("numlinee", s.numlinee, kLineCount);
+    r.strict("numuscite", s.numuscite, kExitCount);
     r.strict("numtazze", s.numtazze, kCups);
     r.strict("tipoatt", s.tipoatt);
     r.strict("totaligrammi", s.totaligrammi);
@@ -180,13 +168,16 @@ void readKeys(KeyReader& r, MachineSettings& s) {
 
 } // namespace
 
-SettingsOutcome loadSettings(MachineSettings& settings, const ISettingsStore& store) {
+namespace {
+
+SettingsOutcome load(MachineSettings& settings, const ISettingsStore& store,
+                     KeyReader::OnBadNumber onBadNumber) {
     MachineSettings loaded;
     loaded.withInstallTail = settings.withInstallTail;
     SettingsTree tree;
     SettingsOutcome outcome;
     if (store.read(tree, outcome.error)) {
-        KeyReader reader(tree);
+        KeyReader reader(tree, onBadNumber);
         readKeys(reader, loaded);
         outcome.error = reader.problems();
     }
@@ -194,4 +185,14 @@ SettingsOutcome loadSettings(MachineSettings& settings, const ISettingsStore& st
     loaded.installString = buildInstallString(loaded);
     settings = loaded;
     return outcome;
+}
+
+} // namespace
+
+SettingsOutcome loadSettings(MachineSettings& settings, const ISettingsStore& store) {
+    return load(settings, store, KeyReader::OnBadNumber::Stop);
+}
+
+SettingsOutcome loadSettingsForRepair(MachineSettings& settings, const ISettingsStore& store) {
+    return load(settings, store, KeyReader::OnBadNumber::GoOn);
 }

@@ -94,3 +94,10 @@ SettingsOutcome loadSettings(MachineSettings& settings, const ISettingsStore& st
 // written at all: the message says why and nothing changes on disk.
 SettingsOutcome saveSettings(MachineSettings& settings, ISettingsStore& store,
                              const QString& workingFolder);
+
+// The save of a confirmed installation dialog. A complete record is saved as saveSettings saves
+// it. A record loaded incompletely is where a technician mends a damaged store: the keys the
+// dialog shows are written over the store, every other stored value is left as it stands (and
+// kq5.cfg waits for the next complete save); the next load tells what is still wrong.
+SettingsOutcome saveInstallation(MachineSettings& settings, ISettingsStore& store,
+                                 const QString& workingFolder);

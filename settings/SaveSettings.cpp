@@ -48,7 +48,11 @@ void writeTareMode(KeyWriter& w, const MachineSettings& s) {
     w.number("lev_dtara", mode == TareMode::Incremental ? s.lev_dtara : 1);
 }
 
-void writeKeys(KeyWriter& w, const MachineSettings& s) {
+// Which keys a save writes: all it owns, or those the installation dialog shows.
+enum class KeySet { All, Installation };
+
+void writeKeys(KeyWriter& w, const MachineSettings& s, KeySet keys) {
+    const bool all = keys == KeySet::All;
     w.number("porta_com", s.porta_com);
     w.number("porta_aux", s.porta_aux);
     w.number("porta_scarti", s.porta_scarti);
@@ -56,11 +60,13 @@ void writeKeys(KeyWriter& w, const MachineSettings& s) {
     w.number("numuscite", s.numuscite);
     w.number("numtazze", s.numtazze);
     w.number("tipoatt", s.tipoatt);
-    w.number("totaligrammi", s.totaligrammi);
-    w.number("stampagrammi", s.stampagrammi);
-    w.number("archiviazione", s.archiviazione);
-    w.number("stampa", s.stampa);
-    w.number("txremoto", s.txremoto);
+    if (all) {
+        w.number("totaligrammi", s.totaligrammi);
+        w.number("stampagrammi", s.stampagrammi);
+        w.number("archiviazione", s.archiviazione);
+        w.number("stampa", s.stampa);
+        w.number("txremoto", s.txremoto);
+    }
     w.number("zeroencoder", s.zeroencoder);
     for (std::size_t line = 0; line < s.inenc.size(); ++line) {
         w.number(QStringLiteral("inenc%1").arg(line + 1), s.inenc[line]);
@@ -81,6 +87,10 @@ void writeKeys(KeyWriter& w, const MachineSettings& s) {
     if (s.durata_magneti >= 0) {
         w.text("durata magneti", s.durata_magneti > 100 ? "100" : aligned(s.durata_magneti, 3));
     }
+    if (!all) {
+        w.integer("ritfc", s.ritfc);
+        return;
+    }
     w.text("langinterface", s.langinterface);
     for (std::size_t q = 0; q < s.limpercq.size(); ++q) {
         w.integer(QStringLiteral("limpercq%1").arg(q + 2), s.limpercq[q]);
@@ -90,6 +100,28 @@ void writeKeys(KeyWriter& w, const MachineSettings& s) {
     w.text("direxp", s.direxp);
     w.text("dirpdf", s.dirpdf);
     w.integer("fine_part_auto", s.fine_part_auto);
+}
+
+SettingsOutcome writeStore(MachineSettings& settings, ISettingsStore& store, KeySet keys) {
+    SettingsOutcome outcome;
+    settings.installString = buildInstallString(settings);
+    SettingsTree tree;
+    if (!store.read(tree, outcome.error)) {
+        return outcome;
+    }
+    SettingsSection& orv = tree.writableSection(kSectionOrv);
+    KeyWriter writer(orv);
+    writeKeys(writer, settings, keys);
+    const bool clearPassword = !isServicePasswordHash(settings.password_inst);
+    const QString passwordHash =
+        clearPassword ? hashServicePassword(settings.password_inst) : settings.password_inst;
+    if (clearPassword) {
+        writer.text("password_inst", passwordHash);
+    }
+    if (store.write(tree, outcome.error)) {
+        settings.password_inst = passwordHash;
+    }
+    return outcome;
 }
 
 } // namespace
@@ -106,22 +138,15 @@ SettingsOutcome saveSettings(MachineSettings& settings, ISettingsStore& store,
     if (!outcome.ok()) {
         return outcome;
     }
-    settings.installString = buildInstallString(settings);
-    SettingsTree tree;
-    if (!store.read(tree, outcome.error)) {
-        return outcome;
+    return writeStore(settings, store, KeySet::All);
+}
+
+SettingsOutcome saveInstallation(MachineSettings& settings, ISettingsStore& store,
+                                 const QString& workingFolder) {
+    if (!settings.incomplete()) {
+        return saveSettings(settings, store, workingFolder);
     }
-    SettingsSection& orv = tree.writableSection(kSectionOrv);
-    KeyWriter writer(orv);
-    writeKeys(writer, settings);
-    const bool clearPassword = !isServicePasswordHash(settings.password_inst);
-    const QString passwordHash =
-        clearPassword ? hashServicePassword(settings.password_inst) : settings.password_inst;
-    if (clearPassword) {
-        writer.text("password_inst", passwordHash);
-    }
-    if (store.write(tree, outcome.error)) {
-        settings.password_inst = passwordHash;
-    }
-    return outcome;
+    // Every key the technician saw and confirmed is his; every other stored value stays as it
+    // stands, since the record may hold a default in its place.
+    return writeStore(settings, store, KeySet::Installation);
 }
