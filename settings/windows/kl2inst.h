@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <vector>
+
+struct MachineSettings;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// "Installazione": how this machine is built (ports, lines, cups, encoder windows, calibration
+// factors, line qualities, tare and end of sample), as the technician sets it up. "Salva" takes
+// the values only when every one fits the field the controller reads it from; otherwise it names
+// the fields and their ranges and the dialog stays open with what was typed. Any other close
+// cancels.
+class TInstallazione : public QDialog {
+    Q_OBJECT
+public:
+    // Shows why "Salva" refused the values.
+    using Refusal = std::function<void(const QString& message)>;
+
+    explicit TInstallazione(QWidget* parent = nullptr);
+
+    void setRefusal(Refusal refusal) { refuse_ = std::move(refusal); }
+
+    // Fills the controls from the settings. The two three-step magnet items are offered on the
+    // boards that have them (above code 1) until removeThreeStepItems.
+    void fill(const MachineSettings& settings, bool magnetThreeStep, bool threeStepBoard);
+    void removeThreeStepItems();
+
+    // Reads the controls into the settings and the three-step magnet choice; the message names
+    // every value that does not fit its field (nothing is changed then), empty when all fit.
+    QString readBack(MachineSettings& settings, bool& magnetThreeStep) const;
+
+    bool rightDirection() const { return right_; }
+
+private:
+    QComboBox* list(const QString& name, const QStringList& items);
+    QLineEdit* edit(const QString& name, int maxLength);
+    QLabel* addRow(QGridLayout* grid, int row, const QString& caption, QWidget* field);
+    QWidget* buildMachine();
+    QWidget* buildLines();
+    QWidget* buildTare();
+    QWidget* buildExits();
+    // A number field: its edit, how it is read and shown, what it may hold, the setting it is.
+    struct NumberField;
+    std::vector<NumberField> numberFields() const;
+    // Every value that does not fit its field, with its range, one per line; empty when all fit.
+    QString refusedValues() const;
+    void showDirection();
+    void save();
+
+    Refusal refuse_;
+    std::array<QComboBox*, 3> ports_{};
+    QComboBox* lines_ = nullptr;
+    QComboBox* exits_ = nullptr;
+    QComboBox* magnet_ = nullptr;
+    std::array<QComboBox*, 4> qualities_{};
+    QComboBox* tare_ = nullptr;
+    QLineEdit* cups_ = nullptr;
+    QLineEdit* encoderZero_ = nullptr;
+    std::array<QLineEdit*, 4> windowStart_{};
+    std::array<QLineEdit*, 4> windowEnd_{};
+    std::array<QLineEdit*, 4> kappa_{};
+    QLineEdit* magnetOpening_ = nullptr;
+    QLineEdit* sampleEndDelay_ = nullptr;
+    std::array<QLineEdit*, 30> exitDistance_{};
+    QLineEdit* tareDelay_ = nullptr;
+    QLineEdit* sampleEndDistance_ = nullptr;
+    QLineEdit* sampleEndDuration_ = nullptr;
+    QLineEdit* magnetTime_ = nullptr;
+    QToolButton* direction_ = nullptr;
+    bool right_ = false;
+};

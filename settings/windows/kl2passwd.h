@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+// "Password Accesso Servizio": the service password typed masked. "Entra" confirms a typed text
+// and cancels an empty one. The text is read once by the caller and never shown or logged.
+class Tpasswd : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tpasswd(QWidget* parent = nullptr);
+
+    QString typed() const;
+    void clear();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* passwd_ = nullptr;
+};
