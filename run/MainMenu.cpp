@@ -131,14 +131,26 @@ MainMenu::MainMenu(QMenuBar* bar)
 }
 
 void MainMenu::tickLanguage(const QString& code) {
-    // The entries in the order the settings number the languages.
-    static constexpr std::array<const char*, kLanguageCount> kEntries = {
-        "Italiano", "Inglese", "Spagnolo", "Portoghese", "Francese", "Tedesco", "Greco"};
     const std::optional<int> index = languageMenuIndex(code);
     if (!index)
         return;
     for (int i = 0; i < kLanguageCount; ++i)
-        languages_->findChild<QAction*>(QLatin1String(kEntries[i]))->setChecked(i == *index);
+        languageEntry(i)->setChecked(i == *index);
+}
+
+std::optional<QString> MainMenu::tickedLanguage() const {
+    for (int i = 0; i < kLanguageCount; ++i) {
+        if (languageEntry(i)->isChecked())
+            return languageCodeAt(i);
+    }
+    return std::nullopt;
+}
+
+QAction* MainMenu::languageEntry(int index) const {
+    // The entries in the order the settings number the languages.
+    static constexpr std::array<const char*, kLanguageCount> kEntries = {
+        "Italiano", "Inglese", "Spagnolo", "Portoghese", "Francese", "Tedesco", "Greco"};
+    return languages_->findChild<QAction*>(QLatin1String(kEntries[std::size_t(index)]));
 }
 
 void MainMenu::setMachineMenusEnabled(bool enabled) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -23,8 +25,11 @@ public:
     // Ticks the entry of a language code ("it", "uk", ...) and unticks the others; an unknown
     // code changes no tick.
     void tickLanguage(const QString& code);
+    // The code of the ticked language entry; none while no entry is ticked.
+    std::optional<QString> tickedLanguage() const;
 
 private:
+    QAction* languageEntry(int index) const;
     QMenu* addMenu(const QString& title, const char* name);
 
     QMenuBar* bar_;

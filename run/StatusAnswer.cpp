@@ -239,7 +239,7 @@ QCoro::Task<> TMain::configureMachine() {
         co_return;
     const MachineSettings& settings = machineSettings();
     const TareDelay tare = tareDelayOf(settings);
-    const int magnetKind = magnetTypeChanged_ ? 1 : 0;
+    const int magnetKind = magnetThreeStep_ ? 1 : 0;
     const std::string installation = settings.installString.toStdString();
     const bool clockwise = settings.rotdirection;
     if (state_.boardCode > 0)

@@ -1,6 +1,7 @@
 #include "kl2main.h"
 
 #include "ExportWiring.h"
+#include "InstallationWiring.h"
 #include "LotPanel.h"
 #include "MachineSettings.h"
 #include "MainMenu.h"
@@ -72,6 +73,7 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     wireNotes(*this);
     wireService(*this);
     wireReports(*this);
+    wireInstallation(*this);
 }
 
 TMain::~TMain() {
@@ -144,7 +146,7 @@ void TMain::buildScreen() {
 }
 
 void TMain::settingsApplied(const MachineSettings& settings) {
-    magnetTypeChanged_ = false;
+    magnetThreeStep_ = false;
     setBadCupsVisible(settings.v_tazzebad);
     menu_->tickLanguage(settings.langinterface);
 }

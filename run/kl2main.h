@@ -81,6 +81,9 @@ public:
     void showTotalsUnit(bool grams);
 
     void settingsApplied(const MachineSettings& settings) override;
+    bool magnetThreeStep() const { return magnetThreeStep_; }
+    // The installation dialog's choice; it sets it after the apply that follows its save.
+    void setMagnetThreeStep(bool threeStep) { magnetThreeStep_ = threeStep; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -144,8 +147,9 @@ private:
     bool closing_ = false;
     // Why the configuration is held back, as last logged; empty while it goes out.
     QString heldConfigurationReason_;
-    // Set by the installation dialog when the magnet type changed; cleared by every apply.
-    bool magnetTypeChanged_ = false;
+    // The magnets are driven in three steps (boards above code 1): set by the installation
+    // dialog, cleared by every apply of the settings.
+    bool magnetThreeStep_ = false;
 
     // Declared before the lanes, so that it is still there when a lane that shuts down resumes
     // the flows waiting on it.

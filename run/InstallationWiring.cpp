@@ -1,0 +1,177 @@
+#include "InstallationWiring.h"
+
+#include "BackupFileDialogs.h"
+#include "EventLog.h"
+#include "MachineSettings.h"
+#include "MainMenu.h"
+#include "OperatorBoxes.h"
+#include "ServicePassword.h"
+#include "SettingChanges.h"
+#include "SettingsBackup.h"
+#include "SettingsRepair.h"
+#include "kl2inst.h"
+#include "kl2main.h"
+#include "kl2passwd.h"
+
+#include <QAction>
+#include <QDir>
+#include <QSpinBox>
+
+namespace {
+
+class InstallationCommands : public QObject {
+public:
+    explicit InstallationCommands(TMain& window)
+        : QObject(&window)
+        , window_(window)
+        , password_(new Tpasswd(&window))
+        , dialog_(new TInstallazione(&window))
+        , files_(backupFileDialogs()) {
+        dialog_->setRefusal([this](const QString& message) { window_.boxes().error(message); });
+    }
+
+    QCoro::Task<> install();
+    void backup();
+    void restore();
+
+private:
+    bool unlock();
+    // The values the dialog does not show but the settings take from the window: the language
+    // ticked in the menu and the four limits of the program parameters.
+    void takeFromWindow(MachineSettings& settings) const;
+    void apply();
+    SettingsTree storedTree() const;
+    void logChanges(const char* what, const SettingsTree& before) const;
+    void show(const MenuOutcome& outcome) const;
+
+    TMain& window_;
+    Tpasswd* password_;
+    TInstallazione* dialog_;
+    BackupFileDialogs files_;
+    // The service password was accepted: it is not asked again until the program ends.
+    bool serviceUnlocked_ = false;
+};
+
+bool InstallationCommands::unlock() {
+    if (serviceUnlocked_)
+        return true;
+    if (!window_.boxes().question(
+            TMain::tr("Attenzione! le modifiche apportate nel quadro che segue possono alterare "
+                      "il funzionamento della macchina. Si vuole proseguire?")))
+        return false;
+    password_->clear();
+    if (password_->exec() != QDialog::Accepted)
+        return false;
+    // A wrong password is answered by silence.
+    serviceUnlocked_ = servicePasswordMatches(machineSettings().password_inst, password_->typed());
+    password_->clear();
+    return serviceUnlocked_;
+}
+
+QCoro::Task<> InstallationCommands::install() {
+    if (!unlock())
+        co_return;
+    // Over a record loaded incompletely the dialog shows every stored value that can be used, not
+    // the defaults standing in for the values after the first bad one.
+    MachineSettings shown = machineSettings();
+    if (shown.incomplete())
+        loadSettingsForRepair(shown, window_.settingsStore());
+    dialog_->fill(shown, window_.magnetThreeStep(), window_.runState().boardCode > 1);
+    bool threeStep = window_.magnetThreeStep();
+    SettingsTree before;
+    for (;;) {
+        if (dialog_->exec() != QDialog::Accepted) {
+            dialog_->removeThreeStepItems();
+            co_return;
+        }
+        MachineSettings confirmed = shown;
+        const QString refused = dialog_->readBack(confirmed, threeStep);
+        if (!refused.isEmpty()) {
+            window_.boxes().error(refused);
+            continue;
+        }
+        takeFromWindow(confirmed);
+        before = storedTree();
+        const SettingsOutcome saved =
+            saveInstallation(confirmed, window_.settingsStore(), QDir::currentPath());
+        if (saved.ok())
+            break;
+        // Nothing was written: the dialog comes back with what the technician typed.
+        window_.boxes().error(saved.error);
+    }
+    dialog_->removeThreeStepItems();
+    apply();
+    // After the apply, which clears it.
+    window_.setMagnetThreeStep(threeStep);
+    logChanges("installazione", before);
+    co_await window_.reopenDevices();
+}
+
+void InstallationCommands::takeFromWindow(MachineSettings& settings) const {
+    if (const std::optional<QString> code = window_.menu().tickedLanguage())
+        settings.langinterface = *code;
+    for (std::size_t i = 0; i < settings.limpercq.size(); ++i) {
+        const auto* limit =
+            window_.findChild<QSpinBox*>(QStringLiteral("UpDownQ%1").arg(int(i) + 2));
+        if (limit != nullptr)
+            settings.limpercq[i] = limit->value();
+    }
+}
+
+void InstallationCommands::apply() {
+    const SettingsOutcome applied =
+        applySettings(machineSettings(), window_.settingsStore(), window_.runState().oldBoardMode,
+                      window_.settingsListeners());
+    if (!applied.ok())
+        window_.boxes().error(applied.error);
+}
+
+SettingsTree InstallationCommands::storedTree() const {
+    SettingsTree tree;
+    QString unreadable;
+    window_.settingsStore().read(tree, unreadable);
+    return tree;
+}
+
+void InstallationCommands::logChanges(const char* what, const SettingsTree& before) const {
+    const QString who = qEnvironmentVariable("USER");
+    for (const QString& change : settingChanges(before, storedTree()))
+        logEvent(
+            QStringLiteral("%1 (%2) %3\r\n").arg(QLatin1String(what), who, change).toStdString());
+}
+
+void InstallationCommands::show(const MenuOutcome& outcome) const {
+    if (outcome.box == MenuOutcome::Box::Information)
+        window_.boxes().information(outcome.message);
+    else if (outcome.box == MenuOutcome::Box::Error)
+        window_.boxes().error(outcome.message);
+}
+
+void InstallationCommands::backup() {
+    show(backupSettings(window_.settingsStore(), files_.chooseBackupFile(&window_)));
+}
+
+void InstallationCommands::restore() {
+    const QString file = files_.chooseRestoreFile(&window_);
+    const SettingsTree before = storedTree();
+    const MenuOutcome outcome = restoreSettings(window_.settingsStore(), file);
+    show(outcome);
+    if (!outcome.applyNeeded)
+        return;
+    apply();
+    logChanges("ripristino", before);
+}
+
+} // namespace
+
+void wireInstallation(TMain& window) {
+    auto* commands = new InstallationCommands(window);
+    const auto serve = [&window](const char* name, const std::function<void()>& command) {
+        QAction* entry = window.findChild<QAction*>(QLatin1String(name));
+        entry->setEnabled(true);
+        QObject::connect(entry, &QAction::triggered, &window, command);
+    };
+    serve("Calibratrice", [&window, commands] { window.startFlow(commands->install()); });
+    serve("SalvaSuPenna", [commands] { commands->backup(); });
+    serve("RipristinaDaPenna", [commands] { commands->restore(); });
+}
