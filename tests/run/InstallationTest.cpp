@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -290,6 +291,23 @@ TEST_F(Installation, SavedInstallationReachesTheControllerAndTheLog) {
             << change << "\n"
             << entries.toStdString();
     EXPECT_FALSE(entries.contains("kpeso2")) << "unchanged values are not logged";
+}
+
+// The older boards (-o) talk at 9600 baud, also after a new installation; the encoder direction
+// button turns the rotation round.
+TEST_F(Installation, OlderBoardsAreOpenedAgainAt9600Baud) {
+    oldBoards = true;
+    start();
+    ASSERT_EQ(traffic.speed(1), 9600);
+    traffic.clearWritten();
+    ASSERT_TRUE(openInstallation([](TInstallazione& dialog) {
+        QTest::mouseClick(dialog.findChild<QToolButton*>(QStringLiteral("SpeedButton1")),
+                          Qt::LeftButton);
+        save(dialog);
+    }));
+    EXPECT_EQ(traffic.speed(1), 9600);
+    EXPECT_TRUE(machineSettings().rotdirection);
+    EXPECT_EQ(storedValue("rotdirection").text(), QStringLiteral("rigth"));
 }
 
 // After a damaged settings file the installation dialog is where the values get mended: it writes

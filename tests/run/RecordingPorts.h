@@ -24,14 +24,27 @@ public:
         ++calls_[std::this_thread::get_id()];
     }
 
+    void made(int com, int baud) {
+        std::lock_guard lock(mutex_);
+        speeds_[com] = baud;
+    }
+    // The speed of the last port made for COM com; 0 when none was.
+    int speed(int com) const {
+        std::lock_guard lock(mutex_);
+        const auto found = speeds_.find(com);
+        return found == speeds_.end() ? 0 : found->second;
+    }
+
     std::string written(int com) const {
         std::lock_guard lock(mutex_);
         const auto found = written_.find(com);
         return found == written_.end() ? std::string() : found->second;
     }
+    // Forgets what was written and which ports were made.
     void clearWritten() {
         std::lock_guard lock(mutex_);
         written_.clear();
+        speeds_.clear();
     }
     // Reads and writes made on the given thread.
     int callsOn(std::thread::id thread) const {
@@ -50,6 +63,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<int, std::string> written_;
+    std::map<int, int> speeds_;
     std::map<std::thread::id, int> calls_;
 };
 
@@ -84,6 +98,7 @@ private:
 
 inline PortFactory recordingPorts(PortTraffic& traffic) {
     return [&traffic](int com, int baud) {
+        traffic.made(com, baud);
         return std::make_unique<RecordingPort>(com, baud, traffic);
     };
 }

@@ -87,7 +87,7 @@ protected:
         file.write("[HKEY_CURRENT_USER\\Quarvel\\orv]\n" + settingsLines.toUtf8());
         file.close();
         store_ = std::make_unique<FileSettingsStore>(file.fileName());
-        window = std::make_unique<TMain>(boxes, *store_, false, recordingPorts(traffic));
+        window = std::make_unique<TMain>(boxes, *store_, oldBoards, recordingPorts(traffic));
         // Start-up starts Timer1 itself; it must not tick before the test stops it.
         const int tickMs = window->timer1().interval();
         window->timer1().setInterval(std::numeric_limits<int>::max());
@@ -163,6 +163,8 @@ protected:
     std::mutex rejectMutex;
     RecordingBoxes boxes;
     PortTraffic traffic;
+    // The start option -o: the older controller boards.
+    bool oldBoards = false;
     std::unique_ptr<TMain> window;
 
 private:
