@@ -125,6 +125,7 @@ QWidget* TInstallazione::buildMachine() {
     direction_ = new QToolButton(this);
     direction_->setObjectName(QStringLiteral("SpeedButton1"));
     direction_->setIconSize(QSize(24, 24));
+    direction_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(direction_, &QToolButton::clicked, this, [this] {
         right_ = !right_;
         showDirection();
@@ -147,6 +148,7 @@ QWidget* TInstallazione::buildMachine() {
             field->hide();
         }
     }
+    grid->setRowStretch(row, 1);
     return box;
 }
 
@@ -172,6 +174,7 @@ QWidget* TInstallazione::buildLines() {
         grid->addWidget(kappa_[line], n, 3);
         grid->addWidget(qualities_[line], n, 4);
     }
+    grid->setRowStretch(kLines + 1, 1);
     magnetOpening_ = edit(QStringLiteral("Apertura"), 2);
     magnetOpening_->hide();
     return box;
@@ -195,6 +198,7 @@ QWidget* TInstallazione::buildTare() {
     int row = 0;
     for (const auto& [caption, field] : rows)
         addRow(grid, row++, caption, field);
+    grid->setRowStretch(row, 1);
     magnetTime_->hide();
     return box;
 }
@@ -217,7 +221,7 @@ void TInstallazione::showDirection() {
     const QPixmap picture(path);
     if (!picture.isNull())
         direction_->setIcon(picture);
-    direction_->setToolTip(right_ ? tr("destra") : tr("sinistra"));
+    direction_->setText(right_ ? tr("destra") : tr("sinistra"));
 }
 
 void TInstallazione::save() {
