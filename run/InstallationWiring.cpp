@@ -96,7 +96,7 @@ QCoro::Task<> InstallationCommands::install() {
             saveInstallation(confirmed, window_.settingsStore(), QDir::currentPath());
         if (saved.ok())
             break;
-        // Nothing was written: the dialog comes back with what the technician typed.
+        // The settings were not stored: the dialog comes back with what the technician typed.
         window_.boxes().error(saved.error);
     }
     dialog_->removeThreeStepItems();

@@ -236,8 +236,7 @@ TEST_F(Installation, ValueOutsideItsFieldIsRefusedAndNothingSaved) {
                  {"rittara", "300", "\"Rit. Tara\": \"300\" fuori dai limiti (da 0 a 255)"},
                  {"ritfc", "x", "\"ritardo FC\": \"x\" non è un valore intero valido"}};
     start();
-    queryNow();
-    ASSERT_TRUE(state().connected);
+    ASSERT_TRUE(queryUntil([&] { return state().connected && !state().reconfigure; }));
     const QByteArray before = settingsFile();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
