@@ -12,6 +12,8 @@
 #include "kl2inst.h"
 #include "kl2main.h"
 #include "kl2passwd.h"
+#include "printboll.h"
+#include "printinstall.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,6 +30,7 @@ public:
         , dialog_(new TInstallazione(&window))
         , files_(backupFileDialogs()) {
         dialog_->setRefusal([this](const QString& message) { window_.boxes().error(message); });
+        dialog_->setPrint([this] { printShown(); });
     }
 
     QCoro::Task<> install();
@@ -43,11 +46,15 @@ private:
     SettingsTree storedTree() const;
     void logChanges(const char* what, const SettingsTree& before) const;
     void show(const MenuOutcome& outcome) const;
+    // "Stampa": the installation report of the values the dialog shows, after the print dialog.
+    void printShown();
 
     TMain& window_;
     Tpasswd* password_;
     TInstallazione* dialog_;
     BackupFileDialogs files_;
+    // The record the dialog was filled from, which the values it shows complete.
+    MachineSettings shown_;
     // The service password was accepted: it is not asked again until the program ends.
     bool serviceUnlocked_ = false;
 };
@@ -76,6 +83,7 @@ QCoro::Task<> InstallationCommands::install() {
     MachineSettings shown = machineSettings();
     if (shown.incomplete())
         loadSettingsForRepair(shown, window_.settingsStore());
+    shown_ = shown;
     dialog_->fill(shown, window_.magnetThreeStep(), window_.runState().boardCode > 1);
     bool threeStep = window_.magnetThreeStep();
     SettingsTree before;
@@ -145,6 +153,20 @@ void InstallationCommands::show(const MenuOutcome& outcome) const {
         window_.boxes().information(outcome.message);
     else if (outcome.box == MenuOutcome::Box::Error)
         window_.boxes().error(outcome.message);
+}
+
+void InstallationCommands::printShown() {
+    MachineSettings values = shown_;
+    bool threeStep = false;
+    const QString refused = dialog_->readBack(values, threeStep);
+    if (!refused.isEmpty()) {
+        window_.boxes().error(refused);
+        return;
+    }
+    const QString problem = Tprint_Install(window_.findChild<TPrint_boll*>()->printer())
+                                .printChosen(installationValues(values), dialog_);
+    if (!problem.isEmpty())
+        window_.boxes().error(TMain::tr("Installazione non stampata: %1").arg(problem));
 }
 
 void InstallationCommands::backup() {

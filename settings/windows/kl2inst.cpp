@@ -66,11 +66,12 @@ TInstallazione::TInstallazione(QWidget* parent)
     save->setObjectName(QStringLiteral("Salva"));
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &TInstallazione::save);
-    // The installation report comes with the reports; until then the button is shown disabled.
     auto* print = new QPushButton(tr("Stampa"), this);
     print->setObjectName(QStringLiteral("Stampa"));
     print->setAutoDefault(false);
     print->setEnabled(false);
+    connect(print, &QPushButton::clicked, this, [this] { print_(); });
+    printButton_ = print;
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -222,6 +223,11 @@ void TInstallazione::showDirection() {
     if (!picture.isNull())
         direction_->setIcon(picture);
     direction_->setText(right_ ? tr("destra") : tr("sinistra"));
+}
+
+void TInstallazione::setPrint(Print print) {
+    print_ = std::move(print);
+    printButton_->setEnabled(static_cast<bool>(print_));
 }
 
 void TInstallazione::save() {

@@ -23,10 +23,14 @@ class TInstallazione : public QDialog {
 public:
     // Shows why "Salva" refused the values.
     using Refusal = std::function<void(const QString& message)>;
+    // Prints the installation report from the values shown.
+    using Print = std::function<void()>;
 
     explicit TInstallazione(QWidget* parent = nullptr);
 
     void setRefusal(Refusal refusal) { refuse_ = std::move(refusal); }
+    // "Stampa" is offered once there is a way to print.
+    void setPrint(Print print);
 
     // Fills the controls from the settings. The two three-step magnet items are offered on the
     // boards that have them (above code 1) until removeThreeStepItems.
@@ -56,6 +60,8 @@ private:
     void save();
 
     Refusal refuse_;
+    Print print_;
+    QPushButton* printButton_ = nullptr;
     std::array<QComboBox*, 3> ports_{};
     QComboBox* lines_ = nullptr;
     QComboBox* exits_ = nullptr;

@@ -1,9 +1,11 @@
 #include "FileSettingsStore.h"
 #include "ModalWindow.h"
+#include "PrintedPages.h"
 #include "RunFixture.h"
 #include "SettingsTree.h"
 #include "kl2inst.h"
 #include "kl2passwd.h"
+#include "printboll.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -256,6 +258,30 @@ TEST_F(Installation, ValueOutsideItsFieldIsRefusedAndNothingSaved) {
         EXPECT_TRUE(state().connected) << "devices not reopened";
         EXPECT_FALSE(state().reconfigure);
     }
+}
+
+// "Stampa" prints the values as the dialog shows them, typed ones included, after the print
+// dialog, and leaves the dialog open with nothing saved; a value outside its field prints nothing.
+TEST_F(Installation, PrintShowsTheTypedValuesAndSavesNothing) {
+    start(QStringLiteral("\"kpeso1\"=\"1000\"\n"));
+    RecordingPrinter printer;
+    window->findChild<TPrint_boll*>()->setPrinter(printer);
+    const QByteArray before = settingsFile();
+    ASSERT_TRUE(openInstallation([](TInstallazione& dialog) {
+        type(dialog, QStringLiteral("Kappa1"), QStringLiteral("1012"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Stampa")), Qt::LeftButton);
+        type(dialog, QStringLiteral("Kappa1"), QStringLiteral("-3"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Stampa")), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    }));
+    EXPECT_EQ(printer.choices, 1);
+    ASSERT_EQ(printer.printed.size(), 1u);
+    EXPECT_TRUE(onOneLine(printer.printed.front().text(), {"Kappa", "L1 =", "1012"}));
+    ASSERT_EQ(boxes.errors.size(), 1);
+    EXPECT_TRUE(boxes.errors[0].contains(QStringLiteral("K-peso Linea 1")))
+        << boxes.errors[0].toStdString();
+    EXPECT_EQ(settingsFile(), before);
 }
 
 // End to end against the simulated controller: new calibration and cup count, "Salva", and the
