@@ -1,5 +1,6 @@
 #include "DeviceLane.h"
 #include "DetachedFlows.h"
+#include "FlowPauses.h"
 #include "LaneTestDevice.h"
 
 #include <QCoroTask>
@@ -169,6 +170,32 @@ TEST(DeviceLaneWindow, WindowDestroyedWhileItsFlowWaits) {
     window.reset();
     EXPECT_EQ(outcome, "no answer");
     EXPECT_EQ(flows.running(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A pause keeps the event loop running; shutting the pauses down ends every pause at once,
+// before the owner goes, and a pause asked for afterwards does not wait.
+TEST(FlowPauses, PauseEndsOnTimeOrAtOnceWhenShutDown) {
+    DetachedFlows flows;
+    FlowPauses pauses;
+    std::vector<std::string> steps;
+    auto flow = [&](const std::string& name, std::chrono::milliseconds length) -> QCoro::Task<> {
+        co_await pauses.pause(length);
+        steps.push_back(name);
+    };
+    flows.start(flow("short", std::chrono::milliseconds(20)));
+    flows.start(flow("long", std::chrono::hours(1)));
+    ASSERT_TRUE(processUntil([&] { return steps.size() == 1; }));
+    EXPECT_EQ(steps, std::vector<std::string>{"short"});
+
+    pauses.shutDown();
+    EXPECT_EQ(steps, (std::vector<std::string>{"short", "long"}));
+    EXPECT_EQ(flows.running(), 0);
+    flows.start(flow("after", std::chrono::hours(1)));
+    EXPECT_EQ(flows.running(), 0) << "a pause after the shut-down does not wait";
 }
 
 } // namespace
