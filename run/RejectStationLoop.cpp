@@ -3,6 +3,7 @@
 #include "MachineTexts.h"
 #include "OperatorBoxes.h"
 #include "OutsideExchange.h"
+#include "RejectScale.h"
 #include "StatusPanels.h"
 #include "clPellix.h"
 #include "errmap.h"
@@ -19,22 +20,6 @@ constexpr std::chrono::seconds kSilentStationRetry{1};
 
 bool stationIsWeighing(int state) {
     return state >= 2 && state <= 5;
-}
-
-// Grams in one unit of the station's scale, by its decimals code; 0 for a code it never sends.
-int gramsPerUnit(int decimalsCode) {
-    switch (decimalsCode) {
-    case 0:
-        return 1000;
-    case 1:
-        return 100;
-    case 2:
-        return 10;
-    case 3:
-        return 1;
-    default:
-        return 0;
-    }
 }
 
 struct StationParameters {

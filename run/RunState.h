@@ -39,6 +39,10 @@ struct RunState {
     int transferPercent = 0;
     // Index 1..69 as the totals pages count them; index 0 is unused.
     std::array<std::int32_t, 70> gradeTotals{};
+    // The quality shares of the last stored reading (percQ1 ... percQ5 at 0 ... 4), which the
+    // quality alarm compares with its limits.
+    std::array<double, 5> percQ{};
+    bool qualityAlarm = false;
     bool endLotRequest = false;
     bool endLotBusy = false;
     bool endLotFromLotTotals = false;

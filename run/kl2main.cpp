@@ -14,6 +14,7 @@
 #include "ServiceWiring.h"
 #include "StatusPanels.h"
 #include "TotalsPage.h"
+#include "TotalsWiring.h"
 #include "cbarcodeint.h"
 #include "clDravo.h"
 #include "clPellix.h"
@@ -74,6 +75,7 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     wireService(*this);
     wireReports(*this);
     wireInstallation(*this);
+    wireTotals(*this);
 }
 
 TMain::~TMain() {

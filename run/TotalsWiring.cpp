@@ -1,0 +1,20 @@
+#include "TotalsWiring.h"
+
+#include "FunctionKeys.h"
+#include "LiveTotals.h"
+#include "kl2main.h"
+
+#include <QAction>
+
+void wireTotals(TMain& window) {
+    auto* totals = new LiveTotals(window);
+    RunHooks& hooks = window.hooks();
+    hooks.collectTotals = [totals] { return totals->collectTotals(); };
+    hooks.showTotals = [totals] { totals->showTotals(); };
+
+    QAction* entry = window.findChild<QAction*>(QStringLiteral("Totali"));
+    entry->setEnabled(true);
+    QObject::connect(entry, &QAction::triggered, totals,
+                     [&window, totals] { window.startFlow(totals->collectTotals()); });
+    addFunctionKey(window, Qt::Key_F1, true, [entry] { entry->trigger(); });
+}
