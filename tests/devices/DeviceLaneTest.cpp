@@ -182,7 +182,7 @@ TEST(FlowPauses, PauseEndsOnTimeOrAtOnceWhenShutDown) {
     DetachedFlows flows;
     FlowPauses pauses;
     std::vector<std::string> steps;
-    auto flow = [&](const std::string& name, std::chrono::milliseconds length) -> QCoro::Task<> {
+    auto flow = [&](std::string name, std::chrono::milliseconds length) -> QCoro::Task<> {
         co_await pauses.pause(length);
         steps.push_back(name);
     };

@@ -4,6 +4,9 @@
 #include "TotalsText.h"
 #include "TotalsWiring.h"
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
 #include <QLabel>
 
 namespace {
@@ -83,6 +86,9 @@ TEST_F(LiveTotalsInTheRun, F1ReadsThePagesAndAGrandTotalOfZeroClearsTheShares) {
     window->hooks().showTotals();
     ASSERT_EQ(text(QStringLiteral("TotP1Q1")), QStringLiteral("75.00"));
     ASSERT_EQ(text(QStringLiteral("TotC4Q2")), QStringLiteral("1000"));
+    const auto* chart = window->findChild<QChartView*>(QStringLiteral("GraficoQ1"))->chart();
+    const QBarSet* bars = static_cast<QBarSeries*>(chart->series().front())->barSets().front();
+    EXPECT_DOUBLE_EQ(bars->at(0), 75.0);
 
     QTest::keyClick(window.get(), Qt::Key_F1);
     ASSERT_TRUE(settle());
@@ -94,6 +100,24 @@ TEST_F(LiveTotalsInTheRun, F1ReadsThePagesAndAGrandTotalOfZeroClearsTheShares) {
     EXPECT_EQ(text(QStringLiteral("LavoratoPQ2")), QString());
     EXPECT_TRUE(state().rejectWeightRequest) << "the reject weight is fetched at the next tick";
     EXPECT_TRUE(boxes.errors.empty());
+    EXPECT_DOUBLE_EQ(bars->at(0), 0.0) << "the chart follows the reading";
+}
+
+// The lot totals take the reject weight first (decimals code 2: 1234 units are 12340 g); with the
+// limits left at 0, any reject share raises the alarm.
+TEST_F(LiveTotalsInTheRun, LotTotalsWeighTheRejectsFirstAndTheirShareRaisesTheAlarm) {
+    startConnected();
+    window->startFlow(totals().collectLotTotals());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(state().gradeTotals[grade::kReject], 12340);
+    EXPECT_EQ(text(QStringLiteral("LavoratoQ5")), QStringLiteral("12340"));
+    EXPECT_EQ(text(QStringLiteral("TotaleG")), QStringLiteral("12340"));
+    EXPECT_EQ(text(QStringLiteral("LavoratoPQ5")), QStringLiteral("100.00"));
+    EXPECT_DOUBLE_EQ(state().percQ[4], 100.0);
+
+    window->startFlow(totals().checkQualityLimits());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(state().qualityAlarm);
 }
 
 TEST_F(LiveTotalsInTheRun, TotalsMenuWithTheMachineOffSaysSoAndReadsNothing) {
