@@ -223,7 +223,10 @@ QCoro::Task<> TMain::quitFlow() {
             boxes_.error(data_.lastError());
         state_.programToReload = state_.currentProgram;
     }
-    close();
+    // A window already going (its links shut down while the totals were read) is not closed
+    // again from inside its own shut-down.
+    if (!closing_)
+        close();
 }
 
 void TMain::closeEvent(QCloseEvent* event) {

@@ -31,7 +31,9 @@ void PrintTo(const DevicesCase& c, std::ostream* os) {
 // Identification of a KL3 board and its configuration at switch-on, with the default settings.
 std::string identifiedAndConfigured() {
     const std::string tareDelay = "-30000009301\r";
-    return ">0\r>1\r" + tareDelay + "-2\r" + tareDelay + "-40\rC" +
+    // The program the machine reports is new to the run: its totals are read at once.
+    const std::string totals = "V20\rV21\rV22\rV23\r";
+    return ">0\r>1\r" + tareDelay + "-2\r" + totals + tareDelay + "-40\rC" +
            machineSettings().installString.toStdString() + "\r-0\r";
 }
 
