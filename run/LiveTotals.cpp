@@ -25,16 +25,6 @@ QLabel* alarmPicture(TMain& window) {
     return window.findChild<QLabel*>(QStringLiteral("Image2"));
 }
 
-QStringList calibreNames(TMain& window, int quality) {
-    QStringList names;
-    for (int c = 1; c <= grade::kCalibres; ++c) {
-        const auto* name =
-            window.findChild<QLabel*>(QStringLiteral("NomeCal%1Q%2").arg(c).arg(quality));
-        names << (name ? name->text() : QString());
-    }
-    return names;
-}
-
 } // namespace
 
 bool withinQualityLimits(const std::array<int, 4>& limits, const std::array<double, 4>& shares) {
@@ -110,8 +100,10 @@ QCoro::Task<> LiveTotals::collect(bool lot) {
     if (!lastPageAnswered)
         co_return;
     sumReading(state.gradeTotals);
-    showTotals();
+    // The charts are drawn once, from the shares the snapshot leaves on screen.
+    showNumbers();
     storeTotalsAndPercentages();
+    showCharts();
 }
 
 QCoro::Task<> LiveTotals::readRejectWeight() {
@@ -145,8 +137,12 @@ QCoro::Task<> LiveTotals::readRejectWeight() {
 }
 
 void LiveTotals::showTotals() {
-    view_.show(window_.runState().gradeTotals, machineSettings().totaligrammi == 1);
+    showNumbers();
     showCharts();
+}
+
+void LiveTotals::showNumbers() {
+    view_.show(window_.runState().gradeTotals, machineSettings().totaligrammi == 1);
 }
 
 void LiveTotals::storeTotalsAndPercentages() {
@@ -161,12 +157,11 @@ void LiveTotals::storeTotalsAndPercentages() {
     if (window_.runState().gradeTotals[grade::kGrandTotal] < 1)
         return;
     view_.showShares(snapshot->fields);
-    showCharts();
 }
 
 void LiveTotals::showCharts() {
     for (int q = 1; q <= grade::kGradedQualities; ++q)
-        charts_[q - 1]->show(view_.shares()[q - 1], calibreNames(window_, q));
+        charts_[q - 1]->show(view_.shares()[q - 1], view_.calibreNames(q));
 }
 
 QCoro::Task<> LiveTotals::checkQualityLimits() {

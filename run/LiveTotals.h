@@ -36,6 +36,7 @@ private:
     QCoro::Task<> collect(bool lot);
     QCoro::Task<> readRejectWeight();
     QCoro::Task<> setAlarm(bool on);
+    void showNumbers();
     void showCharts();
 
     TMain& window_;

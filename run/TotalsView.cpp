@@ -22,6 +22,7 @@ QString calibreName(const char* stem, int calibre, int quality) {
 TotalsView::TotalsView(QWidget& screen) {
     for (int q = 1; q <= grade::kGradedQualities; ++q) {
         for (int c = 1; c <= grade::kCalibres; ++c) {
+            names_[q - 1][c - 1] = field(screen, calibreName("NomeCal", c, q));
             totals_[q - 1][c - 1] = field(screen, calibreName("TotC", c, q));
             shares_[q - 1][c - 1] = field(screen, calibreName("TotP", c, q));
         }
@@ -64,4 +65,11 @@ void TotalsView::showShares(const SnapshotFields& fields) {
     }
     for (int q = 1; q <= 5; ++q)
         qualityShares_[q - 1]->setText(roundedShareText(fields.percq[q - 1]));
+}
+
+QStringList TotalsView::calibreNames(int quality) const {
+    QStringList names;
+    for (const QLabel* name : names_[quality - 1])
+        names << name->text();
+    return names;
 }

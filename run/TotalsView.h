@@ -3,6 +3,7 @@
 #include "GradeTotals.h"
 #include "NoteFields.h"
 
+#include <QStringList>
 #include <array>
 
 class QLabel;
@@ -23,9 +24,12 @@ public:
     // The calibre shares now shown (percent), by graded quality, for the charts.
     using CalibreShares = std::array<std::array<double, 15>, 4>;
     const CalibreShares& shares() const { return shownShares_; }
+    // The calibre names a program put on one graded quality's page (1-4).
+    QStringList calibreNames(int quality) const;
 
 private:
     CalibreShares shownShares_{};
+    std::array<std::array<QLabel*, 15>, 4> names_{};
     std::array<std::array<QLabel*, 15>, 4> totals_{};
     std::array<std::array<QLabel*, 15>, 4> shares_{};
     std::array<QLabel*, 5> qualityTotals_{};
