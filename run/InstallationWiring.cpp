@@ -4,6 +4,7 @@
 #include "EventLog.h"
 #include "MachineSettings.h"
 #include "MainMenu.h"
+#include "MenuEntries.h"
 #include "OperatorBoxes.h"
 #include "ServicePassword.h"
 #include "SettingChanges.h"
@@ -188,12 +189,8 @@ void InstallationCommands::restore() {
 
 void wireInstallation(TMain& window) {
     auto* commands = new InstallationCommands(window);
-    const auto serve = [&window](const char* name, const std::function<void()>& command) {
-        QAction* entry = window.findChild<QAction*>(QLatin1String(name));
-        entry->setEnabled(true);
-        QObject::connect(entry, &QAction::triggered, &window, command);
-    };
-    serve("Calibratrice", [&window, commands] { window.startFlow(commands->install()); });
-    serve("SalvaSuPenna", [commands] { commands->backup(); });
-    serve("RipristinaDaPenna", [commands] { commands->restore(); });
+    serveMenuEntry(window, "Calibratrice", commands,
+                   [&window, commands] { window.startFlow(commands->install()); });
+    serveMenuEntry(window, "SalvaSuPenna", commands, &InstallationCommands::backup);
+    serveMenuEntry(window, "RipristinaDaPenna", commands, &InstallationCommands::restore);
 }

@@ -1,5 +1,7 @@
 #include "NotesWiring.h"
 
+#include "MenuEntries.h"
+
 #include "FunctionKeys.h"
 #include "MachineSettings.h"
 #include "NoteActions.h"
@@ -29,13 +31,6 @@ private:
     TMain& window_;
 };
 
-template <class Actions>
-void serve(TMain& window, const char* name, Actions* actions, void (Actions::*action)()) {
-    auto* entry = window.findChild<QAction*>(QLatin1String(name));
-    entry->setEnabled(true);
-    QObject::connect(entry, &QAction::triggered, actions, action);
-}
-
 QLineEdit* lotField(TMain& window, const char* name) {
     return window.centralWidget()->findChild<QLineEdit*>(QLatin1String(name));
 }
@@ -48,18 +43,18 @@ void wireNotes(TMain& window) {
     auto* notes = new NoteActions(*host, machineSettings(), *producers, &window);
     notes->lotData().bindMainFields(lotField(window, "numBolla"), lotField(window, "totPartita"));
 
-    serve(window, "NuovaBolla", notes, &NoteActions::newNote);
-    serve(window, "ModificaBolla", notes, &NoteActions::editNote);
-    serve(window, "CancellaBolla", notes, &NoteActions::deleteNote);
-    serve(window, "AzzeramentoBolle", notes, &NoteActions::clearArchive);
-    serve(window, "DatiBolla", notes, &NoteActions::editLotData);
+    serveMenuEntry(window, "NuovaBolla", notes, &NoteActions::newNote);
+    serveMenuEntry(window, "ModificaBolla", notes, &NoteActions::editNote);
+    serveMenuEntry(window, "CancellaBolla", notes, &NoteActions::deleteNote);
+    serveMenuEntry(window, "AzzeramentoBolle", notes, &NoteActions::clearArchive);
+    serveMenuEntry(window, "DatiBolla", notes, &NoteActions::editLotData);
     // "Stampa" of "Bolle" is served by the reports (ReportsWiring), through chooseNoteToPrint.
     addFunctionKey(window, Qt::Key_F3, false, [notes] { notes->editLotData(); });
 
-    serve(window, "NuovoProduttore", producers, &ProducerActions::newProducer);
-    serve(window, "ModificaProduttore", producers, &ProducerActions::editProducer);
-    serve(window, "CancellaProduttore", producers, &ProducerActions::deleteProducer);
-    serve(window, "StampaProduttori", producers, &ProducerActions::viewProducers);
+    serveMenuEntry(window, "NuovoProduttore", producers, &ProducerActions::newProducer);
+    serveMenuEntry(window, "ModificaProduttore", producers, &ProducerActions::editProducer);
+    serveMenuEntry(window, "CancellaProduttore", producers, &ProducerActions::deleteProducer);
+    serveMenuEntry(window, "StampaProduttori", producers, &ProducerActions::viewProducers);
 
     RunHooks& hooks = window.hooks();
     hooks.clearLotData = [notes] { notes->clearLotData(); };

@@ -3,6 +3,7 @@
 #include "EventLog.h"
 #include "FunctionKeys.h"
 #include "MachineSettings.h"
+#include "MenuEntries.h"
 #include "OperatorBoxes.h"
 #include "OutsideExchange.h"
 #include "ProgramActions.h"
@@ -62,17 +63,6 @@ private:
     TMain& window_;
 };
 
-QAction* menuEntry(TMain& window, const char* name) {
-    return window.findChild<QAction*>(QLatin1String(name));
-}
-
-void serve(TMain& window, const char* name, ProgramActions* actions,
-           void (ProgramActions::*action)()) {
-    QAction* entry = menuEntry(window, name);
-    entry->setEnabled(true);
-    QObject::connect(entry, &QAction::triggered, actions, action);
-}
-
 } // namespace
 
 void wirePrograms(TMain& window) {
@@ -81,11 +71,11 @@ void wirePrograms(TMain& window) {
     window.settingsListeners().add(&actions->editor());
     window.settingsListeners().add(&actions->parameters());
 
-    serve(window, "NuovoProgramma", actions, &ProgramActions::newProgram);
-    serve(window, "ModificaProgramma", actions, &ProgramActions::editProgram);
-    serve(window, "CancellaProgramma", actions, &ProgramActions::deleteProgram);
-    serve(window, "Programma", actions, &ProgramActions::selectProgram);
-    serve(window, "ParametriProgramma", actions, &ProgramActions::editParameters);
+    serveMenuEntry(window, "NuovoProgramma", actions, &ProgramActions::newProgram);
+    serveMenuEntry(window, "ModificaProgramma", actions, &ProgramActions::editProgram);
+    serveMenuEntry(window, "CancellaProgramma", actions, &ProgramActions::deleteProgram);
+    serveMenuEntry(window, "Programma", actions, &ProgramActions::selectProgram);
+    serveMenuEntry(window, "ParametriProgramma", actions, &ProgramActions::editParameters);
     // "&Modifica P/U  (F6)" stays disabled in the menu: the key alone reaches it.
     addFunctionKey(window, Qt::Key_F2, true, [actions] { actions->selectProgram(); });
     addFunctionKey(window, Qt::Key_F6, true, [actions] { actions->editProgramInUse(); });

@@ -4,6 +4,7 @@
 #include "FunctionKeys.h"
 #include "LotNotePrint.h"
 #include "MachineSettings.h"
+#include "MenuEntries.h"
 #include "NoteActions.h"
 #include "OperatorBoxes.h"
 #include "OutsideExchange.h"
@@ -84,22 +85,16 @@ void wireReports(TMain& window) {
                      });
     };
 
-    QAction* totals = window.findChild<QAction*>(QStringLiteral("StampaTotali"));
-    totals->setEnabled(true);
-    QObject::connect(totals, &QAction::triggered, printing, [&window, printing] {
+    QAction* totals = serveMenuEntry(window, "StampaTotali", printing, [&window, printing] {
         window.startFlow(printRunningTotals(window, *printing));
     });
     addFunctionKey(window, Qt::Key_F7, true, [totals] { totals->trigger(); });
 
-    QAction* listedNote = window.findChild<QAction*>(QStringLiteral("StampaBolla"));
-    listedNote->setEnabled(true);
-    QObject::connect(listedNote, &QAction::triggered, printing, [&window, printing] {
+    serveMenuEntry(window, "StampaBolla", printing, [&window, printing] {
         if (const auto chosen = window.findChild<NoteActions*>()->chooseNoteToPrint())
             printing->printNoteFromList(chosen->num, chosen->partita, previewWanted(window));
     });
 
-    QAction* program = window.findChild<QAction*>(QStringLiteral("StampaProgramma"));
-    program->setEnabled(true);
-    QObject::connect(program, &QAction::triggered, printing,
-                     [&window, printing] { printListedProgram(window, *printing); });
+    serveMenuEntry(window, "StampaProgramma", printing,
+                   [&window, printing] { printListedProgram(window, *printing); });
 }

@@ -2,6 +2,7 @@
 
 #include "FunctionKeys.h"
 #include "LiveTotals.h"
+#include "MenuEntries.h"
 #include "kl2main.h"
 
 #include <QAction>
@@ -12,9 +13,7 @@ void wireTotals(TMain& window) {
     hooks.collectTotals = [totals] { return totals->collectTotals(); };
     hooks.showTotals = [totals] { totals->showTotals(); };
 
-    QAction* entry = window.findChild<QAction*>(QStringLiteral("Totali"));
-    entry->setEnabled(true);
-    QObject::connect(entry, &QAction::triggered, totals,
-                     [&window, totals] { window.startFlow(totals->collectTotals()); });
+    QAction* entry = serveMenuEntry(
+        window, "Totali", totals, [&window, totals] { window.startFlow(totals->collectTotals()); });
     addFunctionKey(window, Qt::Key_F1, true, [entry] { entry->trigger(); });
 }
