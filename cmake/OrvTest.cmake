@@ -10,6 +10,11 @@ function(orv_add_test target)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+    if(ARG_GUI AND TARGET orv_language_modules)
+        # Window tests switch languages with the modules the build makes (tests/LanguageModule.h).
+        target_compile_definitions(${target} PRIVATE ORV_MODULES_DIR="${ORV_MODULES_DIR}")
+        add_dependencies(${target} orv_language_modules)
+    endif()
     set(env "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     if(ARG_GUI)
