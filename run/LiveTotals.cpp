@@ -48,23 +48,23 @@ LiveTotals::LiveTotals(TMain& window)
 }
 
 QCoro::Task<> LiveTotals::collectTotals() {
-    co_await collect(false);
+    co_await readTotals(false);
 }
 
 QCoro::Task<> LiveTotals::collectLotTotals() {
-    co_await collect(true);
+    co_await readTotals(true);
 }
 
 QCoro::Task<> LiveTotals::collectTotalsAndCheckLimits() {
-    co_await collect(false);
+    co_await readTotals(false);
     co_await checkQualityLimits();
 }
 
-QCoro::Task<> LiveTotals::collect(bool lot) {
+QCoro::Task<bool> LiveTotals::readTotals(bool lot) {
     RunState& state = window_.runState();
     if (!state.connected || !window_.controller()) {
         window_.boxes().error(TMain::tr("La centralina è spenta, accenderla per favore!"));
-        co_return;
+        co_return false;
     }
     if (lot)
         co_await readRejectWeight();
@@ -74,6 +74,7 @@ QCoro::Task<> LiveTotals::collect(bool lot) {
     const OutsideExchange hold(state);
     const MachineSettings& settings = machineSettings();
     bool lastPageAnswered = false;
+    bool everyPageAnswered = true;
     for (int line = 1; line <= 4; ++line) {
         const std::string page = "2" + std::to_string(line - 1);
         const auto answer = co_await window_.controller()->exchange(
@@ -85,8 +86,9 @@ QCoro::Task<> LiveTotals::collect(bool lot) {
                                                           : std::nullopt;
             });
         if (window_.closing())
-            co_return;
+            co_return false;
         lastPageAnswered = answer.has_value();
+        everyPageAnswered = everyPageAnswered && lastPageAnswered;
         if (!answer)
             continue;
         // A reading starts again at its first page; later pages add onto it.
@@ -98,12 +100,13 @@ QCoro::Task<> LiveTotals::collect(bool lot) {
         addLinePage(state.gradeTotals, *answer, quality, settings.xmoltiply);
     }
     if (!lastPageAnswered)
-        co_return;
+        co_return false;
     sumReading(state.gradeTotals);
     // The charts are drawn once, from the shares the snapshot leaves on screen.
     showNumbers();
     storeTotalsAndPercentages();
     showCharts();
+    co_return everyPageAnswered;
 }
 
 QCoro::Task<> LiveTotals::readRejectWeight() {

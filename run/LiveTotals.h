@@ -23,6 +23,9 @@ public:
     QCoro::Task<> collectLotTotals();
     // The running totals, then the quality alarm set from their shares.
     QCoro::Task<> collectTotalsAndCheckLimits();
+    // One reading of the running or the lot totals, as above; true only when every page
+    // answered, so that a lot is never closed on a reading with a page missing.
+    QCoro::Task<bool> readTotals(bool lot);
 
     void showTotals();
     void storeTotalsAndPercentages();
@@ -33,7 +36,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QCoro::Task<> collect(bool lot);
     QCoro::Task<> readRejectWeight();
     QCoro::Task<> setAlarm(bool on);
     void showNumbers();

@@ -237,6 +237,7 @@ void TMain::closeEvent(QCloseEvent* event) {
     panels_->setText(StatusPanels::kMachineState, tr("0 - Centralina off "));
     logEvent("Stop Kl2\r\n");
     closing_ = true;
+    pauses_.shutDown();
     shutDownLinks();
     event->accept();
 }

@@ -7,7 +7,7 @@
 
 #include <QAction>
 
-void wireTotals(TMain& window) {
+LiveTotals& wireTotals(TMain& window) {
     auto* totals = new LiveTotals(window);
     RunHooks& hooks = window.hooks();
     hooks.collectTotals = [totals] { return totals->collectTotals(); };
@@ -15,5 +15,6 @@ void wireTotals(TMain& window) {
 
     QAction* entry = serveMenuEntry(
         window, "Totali", totals, [&window, totals] { window.startFlow(totals->collectTotals()); });
-    addFunctionKey(window, Qt::Key_F1, true, [entry] { entry->trigger(); });
+    addFunctionKey(window, Qt::Key_F1, false, [entry] { entry->trigger(); });
+    return *totals;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+class LiveTotals;
 class TMain;
 
 // The quality alarm is off only while every share of Q2-Q5 is within its limit (percent; a share
@@ -11,4 +12,4 @@ bool withinQualityLimits(const std::array<int, 4>& limits, const std::array<doub
 // Plugs the live totals into the run: the reading of the controller's running and lot totals
 // into the run state, the totals grid with its bar charts, the running-totals snapshot and its
 // shares, the quality alarm and its picture, menu "&Totali" and F1.
-void wireTotals(TMain& window);
+LiveTotals& wireTotals(TMain& window);

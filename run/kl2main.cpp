@@ -1,7 +1,9 @@
 #include "kl2main.h"
 
 #include "ExportWiring.h"
+#include "FunctionKeys.h"
 #include "InstallationWiring.h"
+#include "LotControl.h"
 #include "LotPanel.h"
 #include "MachineSettings.h"
 #include "MainMenu.h"
@@ -75,12 +77,14 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     wireService(*this);
     wireReports(*this);
     wireInstallation(*this);
-    wireTotals(*this);
+    wireLotControl(*this, wireTotals(*this));
+    beepOnKeyUp(*this);
 }
 
 TMain::~TMain() {
     // First of all: the flows waiting on a device end now, while everything they use is here.
     closing_ = true;
+    pauses_.shutDown();
     shutDownLinks();
     if (barcodeReader_)
         barcodeReader_->Terminate();

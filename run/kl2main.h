@@ -3,6 +3,7 @@
 #include "ApplySettings.h"
 #include "DetachedFlows.h"
 #include "DeviceLane.h"
+#include "FlowPauses.h"
 #include "PortFactory.h"
 #include "RunHooks.h"
 #include "RunState.h"
@@ -60,6 +61,8 @@ public:
     const DetachedFlows& flows() const { return flows_; }
     // Runs a flow of a window that serves this one among the window's own flows.
     void startFlow(QCoro::Task<> flow) { flows_.start(std::move(flow)); }
+    // Timed waits of those flows; they end at once when the window closes.
+    FlowPauses& pauses() { return pauses_; }
     // The window is closing: a flow that resumes now starts no further work.
     bool closing() const { return closing_; }
     // The four program parts of the download, prepared by the program encoding.
@@ -154,6 +157,7 @@ private:
     // Declared before the lanes, so that it is still there when a lane that shuts down resumes
     // the flows waiting on it.
     DetachedFlows flows_;
+    FlowPauses pauses_;
     std::unique_ptr<ControllerLane> controller_;
     std::unique_ptr<StationLane> rejectStation_;
     std::unique_ptr<tPolling> barcodeReader_;
