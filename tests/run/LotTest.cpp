@@ -226,10 +226,12 @@ TEST_F(LotRun, F8AnsweredNoSendsNothingAndYesZeroesBothDevices) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(traffic.written(3), "");
     EXPECT_EQ(occurrences(traffic.written(1), "V"), 0u);
+    EXPECT_EQ(boxes.beeps, 1) << "the zeroing beeps before it asks";
 
     boxes.answer = true;
     press(Qt::Key_F8);
     EXPECT_EQ(boxes.questions.size(), 2);
+    EXPECT_EQ(boxes.beeps, 3) << "and the key let go of beeps too";
     EXPECT_EQ(occurrences(traffic.written(3), "Z\r"), 1u);
     EXPECT_EQ(occurrences(traffic.written(1), "V1\r"), 1u);
     EXPECT_TRUE(queryUntil([this] {
