@@ -1,3 +1,4 @@
+#include "EvenProgram.h"
 #include "GradeTotals.h"
 #include "ModalWindow.h"
 #include "NoteStore.h"
@@ -40,16 +41,7 @@ protected:
         window->hooks().printLotNote = [this](const StoredNote& note, bool stored) {
             printed.push_back({note, stored, noteTotals(state().gradeTotals)});
         };
-        ProgramRecord program;
-        program.code = QStringLiteral("01");
-        program.description = QStringLiteral("Mele");
-        for (auto& quality : program.thresholds)
-            for (int t = 0; t < kProgramThresholds; ++t)
-                quality[std::size_t(t)] = QString::number(100 + 10 * t);
-        for (auto& quality : program.names)
-            for (int c = 0; c < kProgramCalibres; ++c)
-                quality[std::size_t(c)] = QStringLiteral("C%1").arg(c + 1);
-        ASSERT_EQ(storeProgram(window->data(), program), QString());
+        ASSERT_EQ(storeProgram(window->data(), evenProgram()), QString());
         ASSERT_TRUE(queryUntil([this] { return state().machineState.stateCode == "4"; }));
         ASSERT_TRUE(window->hooks().reloadProgram(1));
         for (int part = 1; part <= 5; ++part)

@@ -4,6 +4,7 @@
 // what the run must wait by design: the next tick, the reject station's discharge time (Timer2)
 // and the controller's pause before a zeroing command.
 //   orv_lot_end_bench [LOTS]
+#include "EvenProgram.h"
 #include "FileSettingsStore.h"
 #include "ProcessFigures.h"
 #include "ProgramStore.h"
@@ -20,19 +21,6 @@
 namespace {
 
 constexpr int kPauseBeforeZeroingMs = 346;
-
-ProgramRecord benchProgram() {
-    ProgramRecord program;
-    program.code = QStringLiteral("01");
-    program.description = QStringLiteral("Mele");
-    for (auto& quality : program.thresholds)
-        for (int t = 0; t < kProgramThresholds; ++t)
-            quality[std::size_t(t)] = QString::number(100 + 10 * t);
-    for (auto& quality : program.names)
-        for (int c = 0; c < kProgramCalibres; ++c)
-            quality[std::size_t(c)] = QStringLiteral("C%1").arg(c + 1);
-    return program;
-}
 
 // Runs the event loop until the condition holds, looking every millisecond; the time it took.
 std::optional<double> msUntil(const QElapsedTimer& since, const std::function<bool()>& condition,
@@ -64,7 +52,7 @@ int main(int argc, char* argv[]) {
     window.hooks().printLotNote = [](const StoredNote&, bool) {}; // no paper for a benchmark
     window.show();
     waitMs(8000);
-    if (!storeProgram(window.data(), benchProgram()).isEmpty() || !window.hooks().reloadProgram(1))
+    if (!storeProgram(window.data(), evenProgram()).isEmpty() || !window.hooks().reloadProgram(1))
         return 1;
     QElapsedTimer started;
     started.start();
