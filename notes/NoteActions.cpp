@@ -15,6 +15,13 @@
 
 namespace {
 
+// The list offered when a note names a program the archive no longer holds.
+const ChoiceTexts kProgramChooserTexts{
+    "NoteActions", QT_TRANSLATE_NOOP("NoteActions", "Caricamento Programma "),
+    QT_TRANSLATE_NOOP("NoteActions",
+                      "Programma dell archivio INESISTENTE, selezionarne uno dalla lista."),
+    QT_TRANSLATE_NOOP("NoteActions", "Numero Programmi")};
+
 QString numbered(const QString& caption, int num) {
     return caption + QStringLiteral("%1").arg(num, 3);
 }
@@ -29,10 +36,7 @@ NoteActions::NoteActions(NoteHost& host, const MachineSettings& settings,
     , editor_(new TNewBolla(host.data(), settings, parent))
     , list_(new TListaBolla(parent))
     , lotData_(new TModDati(host.data(), parent))
-    , programChooser_(
-          new ChoiceList(tr("Caricamento Programma "),
-                         tr("Programma dell archivio INESISTENTE, selezionarne uno dalla lista."),
-                         tr("Numero Programmi"), parent)) {
+    , programChooser_(new ChoiceList(kProgramChooserTexts, parent)) {
     programChooser_->setObjectName(QStringLiteral("CaricamentoProgramma"));
     connect(editor_, &TNewBolla::producerChangeRequested, this, [this] {
         if (const std::optional<ProducerEntry> producer = producers_.chooseProducer())

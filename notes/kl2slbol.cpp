@@ -3,16 +3,31 @@
 #include <QCheckBox>
 #include <QGridLayout>
 
+namespace {
+
+const ChoiceTexts kTexts{"TListaBolla", QT_TRANSLATE_NOOP("TListaBolla", "Lista Bolle"),
+                         QT_TRANSLATE_NOOP("TListaBolla", "Selezionare la Bolla"),
+                         QT_TRANSLATE_NOOP("TListaBolla", "Numero  Bolle")};
+
+} // namespace
+
 TListaBolla::TListaBolla(QWidget* parent)
-    : ChoiceList(tr("Lista Bolle"), tr("Selezionare la Bolla"), tr("Numero  Bolle"), parent) {
+    : ChoiceList(kTexts, parent) {
     setObjectName(QStringLiteral("ListaBolla"));
-    part_ = new QCheckBox(tr("Partita"), this);
+    part_ = new QCheckBox(this);
     part_->setObjectName(QStringLiteral("Part"));
-    auto* scart = new QCheckBox(tr("Scarto"), this);
-    scart->setObjectName(QStringLiteral("Scart"));
-    scart->hide();
+    scart_ = new QCheckBox(this);
+    scart_->setObjectName(QStringLiteral("Scart"));
+    scart_->hide();
     grid()->addWidget(part_, 2, 0);
-    grid()->addWidget(scart, 2, 1);
+    grid()->addWidget(scart_, 2, 1);
+    retranslate();
+}
+
+void TListaBolla::retranslate() {
+    ChoiceList::retranslate();
+    part_->setText(tr("Partita"));
+    scart_->setText(tr("Scarto"));
 }
 
 bool TListaBolla::partita() const {

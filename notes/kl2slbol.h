@@ -14,6 +14,10 @@ public:
     bool partita() const;
     void setPartita(bool checked);
 
+protected:
+    void retranslate() override;
+
 private:
     QCheckBox* part_ = nullptr;
+    QCheckBox* scart_ = nullptr;
 };

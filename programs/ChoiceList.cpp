@@ -1,19 +1,19 @@
 #include "ChoiceList.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 
-ChoiceList::ChoiceList(const QString& title, const QString& prompt, const QString& countCaption,
-                       QWidget* parent)
-    : QDialog(parent) {
-    setWindowTitle(title);
-
-    auto* promptLabel = new QLabel(prompt, this);
-    promptLabel->setObjectName(QStringLiteral("Label1"));
-    auto* countLabel = new QLabel(countCaption, this);
-    countLabel->setObjectName(QStringLiteral("Label2"));
+ChoiceList::ChoiceList(const ChoiceTexts& texts, QWidget* parent)
+    : QDialog(parent)
+    , texts_(texts) {
+    prompt_ = new QLabel(this);
+    prompt_->setObjectName(QStringLiteral("Label1"));
+    countCaption_ = new QLabel(this);
+    countCaption_->setObjectName(QStringLiteral("Label2"));
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("NumMax"));
     count_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -31,10 +31,23 @@ ChoiceList::ChoiceList(const QString& title, const QString& prompt, const QStrin
             [this](QListWidgetItem* item) { choose(list_->row(item)); });
 
     grid_ = new QGridLayout(this);
-    grid_->addWidget(promptLabel, 0, 0);
-    grid_->addWidget(countLabel, 0, 1, Qt::AlignRight);
+    grid_->addWidget(prompt_, 0, 0);
+    grid_->addWidget(countCaption_, 0, 1, Qt::AlignRight);
     grid_->addWidget(count_, 0, 2);
     grid_->addWidget(list_, 1, 0, 1, 3);
+    retranslate();
+}
+
+void ChoiceList::retranslate() {
+    setWindowTitle(QCoreApplication::translate(texts_.context, texts_.title));
+    prompt_->setText(QCoreApplication::translate(texts_.context, texts_.prompt));
+    countCaption_->setText(QCoreApplication::translate(texts_.context, texts_.countCaption));
+}
+
+void ChoiceList::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void ChoiceList::setLines(const QStringList& lines) {

@@ -4,14 +4,17 @@
 #include "NumberText.h"
 #include "ProgramWeights.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -54,12 +57,17 @@ QString weightProblem(int quality, int calibre, bool upper, const QString& text)
         .arg(upper ? TNewProgram::tr("massimo") : TNewProgram::tr("minimo"), text);
 }
 
+void showMarkTip(QLineEdit* field) {
+    field->setToolTip(field->property(kOutOfOrder).toBool()
+                          ? TNewProgram::tr("Il peso massimo è minore del peso minimo")
+                          : QString());
+}
+
 void setMarked(QLineEdit* field, bool marked) {
     if (field->property(kOutOfOrder).toBool() == marked)
         return;
     field->setProperty(kOutOfOrder, marked);
-    field->setToolTip(marked ? TNewProgram::tr("Il peso massimo è minore del peso minimo")
-                             : QString());
+    showMarkTip(field);
     field->style()->unpolish(field);
     field->style()->polish(field);
 }
@@ -70,27 +78,28 @@ TNewProgram::TNewProgram(ErrorBox errorBox, QWidget* parent)
     : QDialog(parent)
     , errorBox_(std::move(errorBox)) {
     setObjectName(QStringLiteral("NewProgram"));
-    setWindowTitle(tr("Nuovo programma"));
     setStyleSheet(QStringLiteral("QLineEdit[outOfOrder=\"true\"] { background: #f6c6c1; }"));
 
     code_ = textField(QStringLiteral("codprog"), kKeptCode, this);
     description_ = textField(QStringLiteral("NomeProgramma"), kKeptDescription, this);
+    codeLabel_ = new QLabel(this);
+    descriptionLabel_ = new QLabel(this);
     auto* heading = new QGridLayout;
-    heading->addWidget(new QLabel(tr("Codice"), this), 0, 0);
+    heading->addWidget(codeLabel_, 0, 0);
     heading->addWidget(code_, 0, 1);
-    heading->addWidget(new QLabel(tr("Descrizione"), this), 1, 0);
+    heading->addWidget(descriptionLabel_, 1, 0);
     heading->addWidget(description_, 1, 1);
     heading->setColumnStretch(1, 1);
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     for (int q = 1; q <= kProgramQualities; ++q)
-        pages_->addTab(buildPage(q), tr("Pesi Qualita %1").arg(q));
+        pages_->addTab(buildPage(q), QString());
     for (int q = 1; q <= kProgramQualities; ++q)
         for (int c = 1; c <= kProgramCalibres; ++c)
             linkWeights(q, c);
 
-    save_ = new QPushButton(tr("Salva"), this);
+    save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("Button1"));
     // Enter in a field must not store the program: only the button does.
     save_->setAutoDefault(false);
@@ -100,9 +109,34 @@ TNewProgram::TNewProgram(ErrorBox errorBox, QWidget* parent)
     layout->addLayout(heading);
     layout->addWidget(pages_, 1);
     layout->addWidget(save_, 0, Qt::AlignRight);
-    // Wide enough for the four page tabs side by side.
-    setMinimumWidth(560);
     setWeightStep(0);
+    retranslate();
+}
+
+void TNewProgram::retranslate() {
+    setWindowTitle(tr("Nuovo programma"));
+    codeLabel_->setText(tr("Codice"));
+    descriptionLabel_->setText(tr("Descrizione"));
+    for (int q = 1; q <= kProgramQualities; ++q) {
+        pages_->setTabText(q - 1, tr("Pesi Qualita %1").arg(q));
+        columnHeads_[q - 1].calibre->setText(tr("Calibro"));
+        columnHeads_[q - 1].weight->setText(tr("Peso"));
+    }
+    for (auto& row : calibres_) {
+        for (Calibre& calibre : row) {
+            showMarkTip(calibre.lower);
+            showMarkTip(calibre.upper);
+        }
+    }
+    save_->setText(tr("Salva"));
+    // Wide enough for the four page tabs side by side, in the longest language too.
+    setMinimumWidth(std::max(560, pages_->tabBar()->sizeHint().width() + 40));
+}
+
+void TNewProgram::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 QWidget* TNewProgram::buildPage(int quality) {
@@ -110,8 +144,11 @@ QWidget* TNewProgram::buildPage(int quality) {
     page->setObjectName(QStringLiteral("TabSheet%1").arg(quality));
     auto* grid = new QGridLayout(page);
     grid->setVerticalSpacing(2);
-    grid->addWidget(new QLabel(tr("Calibro"), page), 0, 1);
-    grid->addWidget(new QLabel(tr("Peso"), page), 0, 2, 1, 2, Qt::AlignHCenter);
+    ColumnHeads& heads = columnHeads_[quality - 1];
+    heads.calibre = new QLabel(page);
+    heads.weight = new QLabel(page);
+    grid->addWidget(heads.calibre, 0, 1);
+    grid->addWidget(heads.weight, 0, 2, 1, 2, Qt::AlignHCenter);
     for (int c = 1; c <= kProgramCalibres; ++c) {
         const QString suffix = QStringLiteral("%1Q%2").arg(c).arg(quality);
         Calibre& calibre = calibres_[quality - 1][c - 1];

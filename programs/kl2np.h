@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -48,13 +49,21 @@ public:
 
     int exec() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    struct ColumnHeads {
+        QLabel* calibre = nullptr;
+        QLabel* weight = nullptr;
+    };
     struct Calibre {
         QLineEdit* name = nullptr;
         QLineEdit* lower = nullptr;
         QLineEdit* upper = nullptr;
     };
 
+    void retranslate();
     QWidget* buildPage(int quality);
     QLineEdit* weightField(const QString& name, QWidget* page);
     void linkWeights(int quality, int calibre);
@@ -67,6 +76,9 @@ private:
     int weightStep_ = 0;
     // Off while a program is put into the fields, so that bounds do not overwrite each other.
     bool linking_ = true;
+    QLabel* codeLabel_ = nullptr;
+    QLabel* descriptionLabel_ = nullptr;
+    std::array<ColumnHeads, kProgramQualities> columnHeads_{};
     QLineEdit* code_ = nullptr;
     QLineEdit* description_ = nullptr;
     QTabWidget* pages_ = nullptr;

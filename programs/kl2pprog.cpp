@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -30,6 +31,11 @@ QString chooseFolderNatively(QWidget* parent, const QString& start) {
                                              start);
 }
 
+// The caption of a form row, made in the constructor as a label.
+QLabel* rowCaption(QFormLayout* form, int row) {
+    return static_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+}
+
 } // namespace
 
 TParProg::TParProg(MachineSettings& settings, QWidget* parent)
@@ -37,16 +43,15 @@ TParProg::TParProg(MachineSettings& settings, QWidget* parent)
     , settings_(settings)
     , chooseFolder_(chooseFolderNatively) {
     setObjectName(QStringLiteral("ParProg"));
-    setWindowTitle(tr("Parametri  Programma"));
 
-    auto* flags = new QGroupBox(tr("Flag Generali"), this);
-    flags->setObjectName(QStringLiteral("GroupBox1"));
-    auto* flagColumn = new QVBoxLayout(flags);
-    archive_ = flag(QStringLiteral("Archiviazione"), tr("Archiviazione"), flags);
-    printNote_ = flag(QStringLiteral("StampaBolla"), tr("Stampa Bolla"), flags);
-    remote_ = flag(QStringLiteral("TxRemoto"), tr("Trasmis. al remoto"), flags);
-    printGrams_ = flag(QStringLiteral("StpGrammi"), tr("Stampa grammature"), flags);
-    autoEnd_ = flag(QStringLiteral("FinePartita"), tr("Fine Partita Autom."), flags);
+    flags_ = new QGroupBox(this);
+    flags_->setObjectName(QStringLiteral("GroupBox1"));
+    auto* flagColumn = new QVBoxLayout(flags_);
+    archive_ = flag(QStringLiteral("Archiviazione"), flags_);
+    printNote_ = flag(QStringLiteral("StampaBolla"), flags_);
+    remote_ = flag(QStringLiteral("TxRemoto"), flags_);
+    printGrams_ = flag(QStringLiteral("StpGrammi"), flags_);
+    autoEnd_ = flag(QStringLiteral("FinePartita"), flags_);
     for (QCheckBox* box : {archive_, printNote_, remote_, printGrams_, autoEnd_})
         flagColumn->addWidget(box);
 
@@ -69,46 +74,71 @@ TParProg::TParProg(MachineSettings& settings, QWidget* parent)
     exportFolder_ = new QLineEdit(this);
     exportFolder_->setObjectName(QStringLiteral("direxp"));
     exportFolder_->setMinimumWidth(220);
-    auto* browse = new QPushButton(tr("Sfoglia.."), this);
-    browse->setObjectName(QStringLiteral("BitBtn1"));
-    browse->setAutoDefault(false);
-    connect(browse, &QPushButton::clicked, this, &TParProg::browse);
+    browse_ = new QPushButton(this);
+    browse_->setObjectName(QStringLiteral("BitBtn1"));
+    browse_->setAutoDefault(false);
+    connect(browse_, &QPushButton::clicked, this, &TParProg::browse);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(exportFolder_, 1);
-    folderRow->addWidget(browse);
+    folderRow->addWidget(browse_);
 
-    auto* fields = new QFormLayout;
-    fields->addRow(tr("Auto Rinfresco Totali"), refresh_);
-    fields->addRow(tr("Numero Copie Bolle"), copies_);
-    fields->addRow(tr("Directory PDF Bolle"), pdfFolder_);
-    fields->addRow(tr("Directory esp-AS400"), folderRow);
+    fields_ = new QFormLayout;
+    for (QWidget* field : std::initializer_list<QWidget*>{refresh_, copies_, pdfFolder_})
+        fields_->addRow(new QLabel(this), field);
+    fields_->addRow(new QLabel(this), folderRow);
 
-    auto* limits = new QGroupBox(tr("Avviso limite Percentuale raggiunta"), this);
-    limits->setObjectName(QStringLiteral("GroupBox2"));
-    auto* limitRows = new QFormLayout(limits);
+    limits_ = new QGroupBox(this);
+    limits_->setObjectName(QStringLiteral("GroupBox2"));
+    limitRows_ = new QFormLayout(limits_);
     const std::array<const char*, 4> limitTexts = {"limpesoq2", "limpesoq3", "limpesoq4", "Edit1"};
-    for (std::size_t i = 0; i < limits_.size(); ++i) {
-        const int quality = int(i) + 2;
-        limits_[i] =
-            spinner(QStringLiteral("UpDownQ%1").arg(quality), QLatin1String(limitTexts[i]), limits);
-        limitRows->addRow(tr("Limite Perc. Q%1").arg(quality), limits_[i]);
+    for (std::size_t i = 0; i < limitFields_.size(); ++i) {
+        limitFields_[i] =
+            spinner(QStringLiteral("UpDownQ%1").arg(i + 2), QLatin1String(limitTexts[i]), limits_);
+        limitRows_->addRow(new QLabel(limits_), limitFields_[i]);
     }
 
-    auto* save = new QPushButton(tr("Salva"), this);
-    save->setObjectName(QStringLiteral("Button1"));
-    save->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, &QDialog::accept);
+    save_ = new QPushButton(this);
+    save_->setObjectName(QStringLiteral("Button1"));
+    save_->setAutoDefault(false);
+    connect(save_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(flags, 0, 0);
-    layout->addLayout(fields, 0, 1);
-    layout->addWidget(limits, 1, 0, 1, 2);
-    layout->addWidget(save, 2, 1, Qt::AlignRight);
+    layout->addWidget(flags_, 0, 0);
+    layout->addLayout(fields_, 0, 1);
+    layout->addWidget(limits_, 1, 0, 1, 2);
+    layout->addWidget(save_, 2, 1, Qt::AlignRight);
     settingsApplied(settings_);
+    retranslate();
 }
 
-QCheckBox* TParProg::flag(const QString& name, const QString& caption, QWidget* parent) {
-    auto* box = new QCheckBox(caption, parent);
+void TParProg::retranslate() {
+    setWindowTitle(tr("Parametri  Programma"));
+    flags_->setTitle(tr("Flag Generali"));
+    archive_->setText(tr("Archiviazione"));
+    printNote_->setText(tr("Stampa Bolla"));
+    remote_->setText(tr("Trasmis. al remoto"));
+    printGrams_->setText(tr("Stampa grammature"));
+    autoEnd_->setText(tr("Fine Partita Autom."));
+    const std::array<QString, 4> fieldCaptions{tr("Auto Rinfresco Totali"),
+                                               tr("Numero Copie Bolle"), tr("Directory PDF Bolle"),
+                                               tr("Directory esp-AS400")};
+    for (int row = 0; row < int(fieldCaptions.size()); ++row)
+        rowCaption(fields_, row)->setText(fieldCaptions[row]);
+    browse_->setText(tr("Sfoglia.."));
+    limits_->setTitle(tr("Avviso limite Percentuale raggiunta"));
+    for (int row = 0; row < int(limitFields_.size()); ++row)
+        rowCaption(limitRows_, row)->setText(tr("Limite Perc. Q%1").arg(row + 2));
+    save_->setText(tr("Salva"));
+}
+
+void TParProg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+QCheckBox* TParProg::flag(const QString& name, QWidget* parent) {
+    auto* box = new QCheckBox(parent);
     box->setObjectName(name);
     return box;
 }
@@ -141,8 +171,8 @@ bool TParProg::edit(bool lotInProgress) {
     pdfFolder_->setText(settings_.dirpdf);
     refresh_->setValue(settings_.autorefresh);
     // A limit changed and then cancelled must not come back to be saved with something else.
-    for (std::size_t i = 0; i < limits_.size(); ++i)
-        limits_[i]->setValue(settings_.limpercq[i]);
+    for (std::size_t i = 0; i < limitFields_.size(); ++i)
+        limitFields_[i]->setValue(settings_.limpercq[i]);
     if (exec() != QDialog::Accepted)
         return false;
 
@@ -154,8 +184,8 @@ bool TParProg::edit(bool lotInProgress) {
     settings_.stampa = ticked(printNote_);
     settings_.txremoto = ticked(remote_);
     settings_.stampagrammi = ticked(printGrams_);
-    for (std::size_t i = 0; i < limits_.size(); ++i)
-        settings_.limpercq[i] = limits_[i]->value();
+    for (std::size_t i = 0; i < limitFields_.size(); ++i)
+        settings_.limpercq[i] = limitFields_[i]->value();
     return true;
 }
 

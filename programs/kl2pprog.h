@@ -8,7 +8,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 // "Parametri  Programma": the run parameters every program shares, kept in the machine settings.
@@ -34,13 +37,23 @@ public:
 signals:
     void refreshValueChanged(int value);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    QCheckBox* flag(const QString& name, const QString& caption, QWidget* parent);
+    void retranslate();
+    QCheckBox* flag(const QString& name, QWidget* parent);
     QSpinBox* spinner(const QString& name, const QString& textName, QWidget* parent);
     void browse();
 
     MachineSettings& settings_;
     FolderChoice chooseFolder_;
+    QGroupBox* flags_ = nullptr;
+    QGroupBox* limits_ = nullptr;
+    QFormLayout* fields_ = nullptr;
+    QFormLayout* limitRows_ = nullptr;
+    QPushButton* browse_ = nullptr;
+    QPushButton* save_ = nullptr;
     QCheckBox* archive_ = nullptr;
     QCheckBox* printNote_ = nullptr;
     QCheckBox* remote_ = nullptr;
@@ -50,5 +63,5 @@ private:
     QComboBox* copies_ = nullptr;
     QLineEdit* exportFolder_ = nullptr;
     QLineEdit* pdfFolder_ = nullptr;
-    std::array<QSpinBox*, 4> limits_{};
+    std::array<QSpinBox*, 4> limitFields_{};
 };

@@ -1,7 +1,14 @@
 #include "kl2slprg.h"
 
+namespace {
+
+const ChoiceTexts kTexts{"TListaProgrammi", QT_TRANSLATE_NOOP("TListaProgrammi", "Lista Programmi"),
+                         QT_TRANSLATE_NOOP("TListaProgrammi", "Selezionare il programma"),
+                         QT_TRANSLATE_NOOP("TListaProgrammi", "Numero  Programmi")};
+
+} // namespace
+
 TListaProgrammi::TListaProgrammi(QWidget* parent)
-    : ChoiceList(tr("Lista Programmi"), tr("Selezionare il programma"), tr("Numero  Programmi"),
-                 parent) {
+    : ChoiceList(kTexts, parent) {
     setObjectName(QStringLiteral("ListaProgrammi"));
 }
