@@ -9,22 +9,25 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ArchiveMaintenance", text);
-}
+// The context of this file's texts in the language modules.
+struct ArchiveMaintenance {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveMaintenance)
+};
 
 } // namespace
 
 void clearArchive(NoteHost& host, const QString& folder) {
     if (!QFileInfo::exists(QDir(folder).filePath(QLatin1String(kArchiveMarker)))) {
-        host.information(tr("Cancellazione non possibile, Bolla precedente in corso."));
+        host.information(
+            ArchiveMaintenance::tr("Cancellazione non possibile, Bolla precedente in corso."));
         return;
     }
-    if (!host.question(tr("Cancellare archivio Bolle? non sarà possibile recuperarlo.")))
+    if (!host.question(
+            ArchiveMaintenance::tr("Cancellare archivio Bolle? non sarà possibile recuperarlo.")))
         return;
     if (!host.data().deleteAllRows(TableId::Bolle)) {
         host.error(host.data().lastError());
         return;
     }
-    host.information(tr("Archivio Bolle cancellato!"));
+    host.information(ArchiveMaintenance::tr("Archivio Bolle cancellato!"));
 }

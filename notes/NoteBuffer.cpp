@@ -7,9 +7,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("NoteBuffer", text);
-}
+// The context of this file's texts in the language modules.
+struct NoteCheck {
+    Q_DECLARE_TR_FUNCTIONS(NoteCheck)
+};
 
 // A whole number or nothing; blanks around it are the padding of the fields.
 std::optional<std::int32_t> wholeNumber(const QString& text) {
@@ -20,7 +21,7 @@ std::optional<std::int32_t> wholeNumber(const QString& text) {
 }
 
 QString notANumber(const QString& field, const QString& text) {
-    return tr("%1: \"%2\" non è un numero intero; la bolla non è stata salvata.")
+    return NoteCheck::tr("%1: \"%2\" non è un numero intero; la bolla non è stata salvata.")
         .arg(field, text.trimmed());
 }
 
@@ -37,8 +38,10 @@ const QString& totalText(const NoteBuffer& buffer, int index) {
 
 QString totalName(int index) {
     if (index == kRejectTotal)
-        return tr("Totale Qualita 5");
-    return tr("Totale Qualita %1 calibro %2").arg(index / kCalibres + 1).arg(index % kCalibres + 1);
+        return NoteCheck::tr("Totale Qualita 5");
+    return NoteCheck::tr("Totale Qualita %1 calibro %2")
+        .arg(index / kCalibres + 1)
+        .arg(index % kCalibres + 1);
 }
 
 QString joinedLines(const QString& text) {
@@ -64,7 +67,7 @@ NoteReading storedNoteOf(const NoteBuffer& buffer, int num) {
     }
     const std::optional<std::int32_t> lotTotal = wholeNumber(buffer.lotTotal);
     if (!lotTotal) {
-        reading.problem = notANumber(tr("Tot Partita"), buffer.lotTotal);
+        reading.problem = notANumber(NoteCheck::tr("Tot Partita"), buffer.lotTotal);
         return reading;
     }
     note.totals.totpartita = *lotTotal;

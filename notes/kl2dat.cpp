@@ -6,10 +6,12 @@
 
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
 
@@ -32,14 +34,13 @@ TModDati::TModDati(TDataModule1& data, QWidget* parent)
     : QDialog(parent)
     , data_(data) {
     setObjectName(QStringLiteral("ModDati"));
-    setWindowTitle(tr("Dati Bolla"));
     Numero = keptLineEdit(QStringLiteral("Numero"), kKeptNumber, this);
     Codice = keptLineEdit(QStringLiteral("Codice"), kKeptCode, this);
     Descrizione = keptLineEdit(QStringLiteral("Descrizione"), kKeptName, this);
     Note = keptLineEdit(QStringLiteral("Note"), kKeptNote, this);
     totPartita = keptLineEdit(QStringLiteral("totPartita"), kKeptLotTotal, this);
     digitsOnly(totPartita);
-    save_ = new QPushButton(tr("Salva"), this);
+    save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("Salva"));
     connect(save_, &QPushButton::clicked, this, &QDialog::accept);
     connect(Codice, &QLineEdit::editingFinished, this, &TModDati::showProducerName);
@@ -47,16 +48,33 @@ TModDati::TModDati(TDataModule1& data, QWidget* parent)
     totPartita->installEventFilter(this);
 
     auto* fields = new QFormLayout;
-    fields->addRow(tr("Bolla ritiro N:"), Numero);
-    fields->addRow(tr("Codice :"), Codice);
-    fields->addRow(tr("Descrizione :"), Descrizione);
-    fields->addRow(tr("Note :"), Note);
-    fields->addRow(tr("Totale Partita kg:"), totPartita);
+    const std::array<QLineEdit*, 5> rows{Numero, Codice, Descrizione, Note, totPartita};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        captions_[i] = new QLabel(this);
+        fields->addRow(captions_[i], rows[i]);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(save_, 0, Qt::AlignRight);
     setMinimumWidth(380);
     clear();
+    retranslate();
+}
+
+void TModDati::retranslate() {
+    setWindowTitle(tr("Dati Bolla"));
+    const std::array<QString, 5> captions{tr("Bolla ritiro N:"), tr("Codice :"),
+                                          tr("Descrizione :"), tr("Note :"),
+                                          tr("Totale Partita kg:")};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions_[i]->setText(captions[i]);
+    save_->setText(tr("Salva"));
+}
+
+void TModDati::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 bool TModDati::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TDataModule1;
@@ -45,8 +47,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void setLotData(const LotData& data);
     void showProducerName();
 
@@ -57,6 +61,7 @@ private:
     QLineEdit* Note = nullptr;
     QLineEdit* totPartita = nullptr;
     QPushButton* save_ = nullptr;
+    std::array<QLabel*, 5> captions_{};
     QLineEdit* mainNumber_ = nullptr;
     QLineEdit* mainLotTotal_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -48,11 +50,21 @@ QLabel* fixedLabel(const QString& name, QWidget* parent) {
     return label;
 }
 
-QGroupBox* group(const QString& title, QLayout* content, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    box->setLayout(content);
-    return box;
-}
+// The group boxes' titles, in the order the editor makes the groups.
+constexpr std::array<const char*, 8> kGroupTitles{
+    QT_TRANSLATE_NOOP("TNewBolla", "Programma"),
+    QT_TRANSLATE_NOOP("TNewBolla", "Bolla"),
+    QT_TRANSLATE_NOOP("TNewBolla", "Produttore"),
+    QT_TRANSLATE_NOOP("TNewBolla", "Note"),
+    QT_TRANSLATE_NOOP("TNewBolla", "Codice a Barre"),
+    QT_TRANSLATE_NOOP("TNewBolla", "Tot Partita"),
+    QT_TRANSLATE_NOOP("TNewBolla", "Ricalcolo"),
+    QT_TRANSLATE_NOOP("TNewBolla", "Ripartizione Calibri")};
+
+// The column heads of a quality page.
+constexpr std::array<const char*, 4> kPageHeads{
+    QT_TRANSLATE_NOOP("TNewBolla", "Calibro"), QT_TRANSLATE_NOOP("TNewBolla", "Peso"),
+    QT_TRANSLATE_NOOP("TNewBolla", "Totale"), QT_TRANSLATE_NOOP("TNewBolla", "Percentuale")};
 
 // Kilograms as typed ("1.5", "1,5", "2") in grams. A text that is no number of kilograms stays
 // as typed: it counts as 0 on screen and is named when the note is saved.
@@ -73,18 +85,17 @@ TNewBolla::TNewBolla(TDataModule1& data, const MachineSettings& settings, QWidge
     , data_(data)
     , settings_(settings) {
     setObjectName(QStringLiteral("NewBolla"));
-    setWindowTitle(tr("Nuova Bolla"));
     setStyleSheet(
         QStringLiteral("QLineEdit[locked=\"true\"] { background: #ffff00; color: #000000; }"));
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
     for (int q = 1; q <= kQualities; ++q)
-        pages->addTab(buildPage(q), tr("Qualita %1").arg(q));
+        pages_->addTab(buildPage(q), QString());
     auto* pagesLayout = new QVBoxLayout;
-    pagesLayout->addWidget(pages);
+    pagesLayout->addWidget(pages_);
 
-    save_ = new QPushButton(tr("Salva"), this);
+    save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("Salva"));
     save_->setAutoDefault(false);
     connect(save_, &QPushButton::clicked, this, &QDialog::accept);
@@ -95,8 +106,43 @@ TNewBolla::TNewBolla(TDataModule1& data, const MachineSettings& settings, QWidge
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildHeading());
-    layout->addWidget(group(tr("Ripartizione Calibri"), pagesLayout, this), 1);
+    layout->addWidget(group(pagesLayout, this), 1);
     layout->addLayout(bottom);
+    retranslate();
+}
+
+void TNewBolla::retranslate() {
+    setWindowTitle(tr("Nuova Bolla"));
+    for (qsizetype i = 0; i < groups_.size(); ++i)
+        groups_[i]->setTitle(tr(kGroupTitles[i]));
+    numberLabel_->setText(tr("Numero :"));
+    dateLabel_->setText(tr("Data Bolla"));
+    codeLabel_->setText(tr("Codice :"));
+    change_->setText(tr("Cambia"));
+    lotUnit_->setText(tr("Kg"));
+    Corr->setText(tr("Partita"));
+    for (int q = 0; q < kQualities; ++q) {
+        pages_->setTabText(q, tr("Qualita %1").arg(q + 1));
+        for (std::size_t i = 0; i < kPageHeads.size(); ++i)
+            pageHeads_[q][i]->setText(tr(kPageHeads[i]));
+    }
+    for (std::size_t q = 0; q < summaryCaptions_.size(); ++q)
+        summaryCaptions_[q]->setText(tr("Qualita %1").arg(q + 1));
+    grandCaption_->setText(tr("TOTALE"));
+    save_->setText(tr("Salva"));
+}
+
+void TNewBolla::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+QGroupBox* TNewBolla::group(QLayout* content, QWidget* parent) {
+    auto* box = new QGroupBox(parent);
+    box->setLayout(content);
+    groups_.push_back(box);
+    return box;
 }
 
 TNewBolla::~TNewBolla() {
@@ -128,22 +174,25 @@ QWidget* TNewBolla::buildHeading() {
     TimeBolla->setObjectName(QStringLiteral("TimeBolla"));
     TimeBolla->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     auto* note = new QGridLayout;
-    note->addWidget(new QLabel(tr("Numero :"), heading), 0, 0);
+    numberLabel_ = new QLabel(heading);
+    dateLabel_ = new QLabel(heading);
+    note->addWidget(numberLabel_, 0, 0);
     note->addWidget(Numero, 0, 1);
-    note->addWidget(new QLabel(tr("Data Bolla"), heading), 1, 0);
+    note->addWidget(dateLabel_, 1, 0);
     note->addWidget(DataBolla, 1, 1);
     note->addWidget(TimeBolla, 1, 2);
 
     CodProd = keptLineEdit(QStringLiteral("CodProd"), kKeptProducerCode, heading);
     NomeProd = keptLineEdit(QStringLiteral("NomeProd"), kKeptProducerName, heading);
-    auto* change = new QPushButton(tr("Cambia"), heading);
-    change->setObjectName(QStringLiteral("Cambia"));
-    change->setAutoDefault(false);
-    connect(change, &QPushButton::clicked, this, &TNewBolla::producerChangeRequested);
+    change_ = new QPushButton(heading);
+    change_->setObjectName(QStringLiteral("Cambia"));
+    change_->setAutoDefault(false);
+    connect(change_, &QPushButton::clicked, this, &TNewBolla::producerChangeRequested);
+    codeLabel_ = new QLabel(heading);
     auto* producer = new QGridLayout;
-    producer->addWidget(new QLabel(tr("Codice :"), heading), 0, 0);
+    producer->addWidget(codeLabel_, 0, 0);
     producer->addWidget(CodProd, 0, 1);
-    producer->addWidget(change, 0, 2);
+    producer->addWidget(change_, 0, 2);
     producer->addWidget(NomeProd, 1, 0, 1, 3);
 
     Note = keptLinesEdit(QStringLiteral("Note"), kKeptLines, heading);
@@ -163,8 +212,9 @@ QWidget* TNewBolla::buildHeading() {
     });
     auto* lotTotal = new QHBoxLayout;
     lotTotal->addWidget(TotalePart);
-    lotTotal->addWidget(new QLabel(tr("Kg"), heading));
-    Corr = new QCheckBox(tr("Partita"), heading);
+    lotUnit_ = new QLabel(heading);
+    lotTotal->addWidget(lotUnit_);
+    Corr = new QCheckBox(heading);
     Corr->setObjectName(QStringLiteral("Corr"));
     connect(Corr, &QCheckBox::toggled, this, &TNewBolla::partitaToggled);
     auto* recount = new QVBoxLayout;
@@ -172,13 +222,13 @@ QWidget* TNewBolla::buildHeading() {
 
     auto* grid = new QGridLayout(heading);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(group(tr("Programma"), program, heading), 0, 0);
-    grid->addWidget(group(tr("Bolla"), note, heading), 0, 1);
-    grid->addWidget(group(tr("Produttore"), producer, heading), 0, 2, 1, 2);
-    grid->addWidget(group(tr("Note"), noteLayout, heading), 1, 0);
-    grid->addWidget(group(tr("Codice a Barre"), barcodeLayout, heading), 1, 1);
-    grid->addWidget(group(tr("Tot Partita"), lotTotal, heading), 1, 2);
-    grid->addWidget(group(tr("Ricalcolo"), recount, heading), 1, 3);
+    grid->addWidget(group(program, heading), 0, 0);
+    grid->addWidget(group(note, heading), 0, 1);
+    grid->addWidget(group(producer, heading), 0, 2, 1, 2);
+    grid->addWidget(group(noteLayout, heading), 1, 0);
+    grid->addWidget(group(barcodeLayout, heading), 1, 1);
+    grid->addWidget(group(lotTotal, heading), 1, 2);
+    grid->addWidget(group(recount, heading), 1, 3);
     return heading;
 }
 
@@ -187,10 +237,14 @@ QWidget* TNewBolla::buildPage(int quality) {
     page->setObjectName(QStringLiteral("TabSheet%1").arg(quality));
     auto* grid = new QGridLayout(page);
     grid->setVerticalSpacing(1);
-    grid->addWidget(new QLabel(tr("Calibro"), page), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Peso"), page), 0, 2);
-    grid->addWidget(new QLabel(tr("Totale"), page), 0, 3, 1, 2);
-    grid->addWidget(new QLabel(tr("Percentuale"), page), 0, 5, 1, 2);
+    // Calibre over number and name, weight, total over value and unit, share over value and "%".
+    constexpr std::array<std::pair<int, int>, kPageHeads.size()> headColumns{
+        {{0, 2}, {2, 1}, {3, 2}, {5, 2}}};
+    for (std::size_t i = 0; i < headColumns.size(); ++i) {
+        QLabel*& head = pageHeads_[quality - 1][i];
+        head = new QLabel(page);
+        grid->addWidget(head, 0, headColumns[i].first, 1, headColumns[i].second);
+    }
     for (int c = 1; c <= kCalibres; ++c) {
         const int index = (quality - 1) * kCalibres + (c - 1);
         QLabel*& name = names_[quality - 1][c - 1];
@@ -218,7 +272,8 @@ QWidget* TNewBolla::buildSummary() {
     // One column per quality, Q5 and the grand total: caption, weight and unit, share and "%".
     for (int q = 1; q <= kQualities + 1; ++q) {
         const int column = 3 * (q - 1);
-        grid->addWidget(new QLabel(tr("Qualita %1").arg(q), summary), 0, column, 1, 3);
+        summaryCaptions_[q - 1] = new QLabel(summary);
+        grid->addWidget(summaryCaptions_[q - 1], 0, column, 1, 3);
         QWidget* total = nullptr;
         QLabel* share = nullptr;
         if (q == kQualities + 1) {
@@ -237,7 +292,8 @@ QWidget* TNewBolla::buildSummary() {
     }
     const int column = 3 * (kQualities + 1);
     Totale = fixedLabel(QStringLiteral("Totale"), summary);
-    grid->addWidget(new QLabel(tr("TOTALE"), summary), 0, column, 1, 2);
+    grandCaption_ = new QLabel(summary);
+    grid->addWidget(grandCaption_, 0, column, 1, 2);
     grid->addWidget(Totale, 1, column);
     grid->addWidget(unitLabel(summary), 1, column + 1);
     return summary;

@@ -9,10 +9,13 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTimeEdit;
 class TDataModule1;
 struct MachineSettings;
@@ -57,7 +60,12 @@ signals:
     // "Cambia": the operator asks for another producer.
     void producerChangeRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+    QGroupBox* group(QLayout* content, QWidget* parent);
     QWidget* buildHeading();
     QWidget* buildPage(int quality);
     QWidget* buildSummary();
@@ -84,6 +92,16 @@ private:
     QLineEdit* TotalePart = nullptr;
     QCheckBox* Corr = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* change_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QLabel* numberLabel_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
+    QLabel* codeLabel_ = nullptr;
+    QLabel* lotUnit_ = nullptr;
+    QLabel* grandCaption_ = nullptr;
+    QVector<QGroupBox*> groups_;
+    std::array<std::array<QLabel*, 4>, kQualities> pageHeads_{};
+    std::array<QLabel*, kQualities + 1> summaryCaptions_{};
 
     std::array<QLineEdit*, kEditableTotals> totals_{};
     std::array<QLabel*, kEditableTotals> shares_{};

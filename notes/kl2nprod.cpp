@@ -1,6 +1,8 @@
 #include "kl2nprod.h"
 
+#include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,20 +25,35 @@ QLineEdit* field(const char* name, int width, QWidget* parent) {
 TProduttori::TProduttori(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("Produttori"));
-    setWindowTitle(tr("Dato Produttore"));
     Edit1 = field("Edit1", kCodeWidth, this);
     Edit2 = field("Edit2", kNameWidth, this);
-    auto* save = new QPushButton(tr("Salva"), this);
-    save->setObjectName(QStringLiteral("Salva"));
-    connect(save, &QPushButton::clicked, this, &QDialog::accept);
+    save_ = new QPushButton(this);
+    save_->setObjectName(QStringLiteral("Salva"));
+    connect(save_, &QPushButton::clicked, this, &QDialog::accept);
 
+    codeCaption_ = new QLabel(this);
+    nameCaption_ = new QLabel(this);
     auto* fields = new QFormLayout;
-    fields->addRow(tr("codice produttore"), Edit1);
-    fields->addRow(tr("descrizione produttore"), Edit2);
+    fields->addRow(codeCaption_, Edit1);
+    fields->addRow(nameCaption_, Edit2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(save, 0, Qt::AlignRight);
+    layout->addWidget(save_, 0, Qt::AlignRight);
     setMinimumWidth(420);
+    retranslate();
+}
+
+void TProduttori::retranslate() {
+    setWindowTitle(tr("Dato Produttore"));
+    codeCaption_->setText(tr("codice produttore"));
+    nameCaption_->setText(tr("descrizione produttore"));
+    save_->setText(tr("Salva"));
+}
+
+void TProduttori::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TProduttori::setProducer(const QString& code, const QString& name) {
