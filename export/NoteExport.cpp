@@ -12,9 +12,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("NoteExport", text);
-}
+// The context of this file's texts in the language modules.
+struct NoteExport {
+    Q_DECLARE_TR_FUNCTIONS(NoteExport)
+};
 
 } // namespace
 
@@ -27,14 +28,15 @@ ExportResult exportNotes(TDataModule1& data, const QDateTime& from, const QDateT
     ExportResult result;
     result.path = QDir(target.folder).filePath(exportFileName(target.day));
     if (target.folder.isEmpty() || !QFileInfo(target.folder).isDir()) {
-        result.error = tr("La cartella di esportazione %1 non esiste: nessun file è stato scritto")
-                           .arg(target.folder);
+        result.error =
+            NoteExport::tr("La cartella di esportazione %1 non esiste: nessun file è stato scritto")
+                .arg(target.folder);
         return result;
     }
     const std::optional<QVector<NoteView>> notes = data.notesBetween(from, to);
     if (!notes) {
-        result.error =
-            tr("Esportazione non eseguita, nessun file è stato scritto: %1").arg(data.lastError());
+        result.error = NoteExport::tr("Esportazione non eseguita, nessun file è stato scritto: %1")
+                           .arg(data.lastError());
         return result;
     }
     QByteArray contents;
@@ -42,8 +44,8 @@ ExportResult exportNotes(TDataModule1& data, const QDateTime& from, const QDateT
         contents += exportLine(note, target.decimalPoint);
     const QString problem = replaceFile(result.path, contents);
     if (!problem.isEmpty())
-        result.error =
-            tr("Impossibile scrivere il file di esportazione %1: %2").arg(result.path, problem);
+        result.error = NoteExport::tr("Impossibile scrivere il file di esportazione %1: %2")
+                           .arg(result.path, problem);
     else
         result.notes = notes->size();
     return result;

@@ -3,7 +3,9 @@
 #include "RegionalFormats.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,16 +24,17 @@ QDateEdit* datePicker(const char* name, QWidget* parent) {
 Texpfiltdata::Texpfiltdata(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("expfiltdata"));
-    setWindowTitle(tr("Esporta Bolle con filtro per DATA"));
     DateTimePicker1 = datePicker("DateTimePicker1", this);
     DateTimePicker2 = datePicker("DateTimePicker2", this);
-    export_ = new QPushButton(tr("ESPORTA"), this);
+    export_ = new QPushButton(this);
     export_->setObjectName(QStringLiteral("ESPORTA"));
     export_->setDefault(true);
 
+    firstCaption_ = new QLabel(this);
+    lastCaption_ = new QLabel(this);
     auto* days = new QFormLayout;
-    days->addRow(tr("Data inizio"), DateTimePicker1);
-    days->addRow(tr("Data Fine"), DateTimePicker2);
+    days->addRow(firstCaption_, DateTimePicker1);
+    days->addRow(lastCaption_, DateTimePicker2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(days);
     layout->addWidget(export_, 0, Qt::AlignCenter);
@@ -39,6 +42,20 @@ Texpfiltdata::Texpfiltdata(QWidget* parent)
     connect(export_, &QPushButton::clicked, this, &QDialog::accept);
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &Texpfiltdata::checkOrder);
     connect(DateTimePicker2, &QDateEdit::dateChanged, this, &Texpfiltdata::checkOrder);
+    retranslate();
+}
+
+void Texpfiltdata::retranslate() {
+    setWindowTitle(tr("Esporta Bolle con filtro per DATA"));
+    firstCaption_->setText(tr("Data inizio"));
+    lastCaption_->setText(tr("Data Fine"));
+    export_->setText(tr("ESPORTA"));
+}
+
+void Texpfiltdata::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 QDate Texpfiltdata::firstDay() const {

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QDateEdit;
+class QLabel;
 class QPushButton;
 
 // "Esporta Bolle con filtro per DATA": the first and the last day of the notes to export.
@@ -17,10 +18,16 @@ public:
     QDate firstDay() const;
     QDate lastDay() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void checkOrder();
 
     QDateEdit* DateTimePicker1 = nullptr;
     QDateEdit* DateTimePicker2 = nullptr;
     QPushButton* export_ = nullptr;
+    QLabel* firstCaption_ = nullptr;
+    QLabel* lastCaption_ = nullptr;
 };
