@@ -13,9 +13,10 @@ constexpr QStringView kQualityPercent = u"###.##"; // the five shares on a note
 constexpr QStringView kProjected = u"#####0.00";
 constexpr QStringView kLotWeight = u"######0.00";
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("GradeSheet", text);
-}
+// The context of this file's texts in the language modules.
+struct GradeSheetText {
+    Q_DECLARE_TR_FUNCTIONS(GradeSheetText)
+};
 
 GradeSheet sheetOf(const ProgramRecord& program, const SheetContext& context) {
     GradeSheet sheet;
@@ -48,10 +49,11 @@ GradeSheet noteSheet(const NoteView& view, const ProgramRecord& program, NoteRep
     const bool stored = note.num > 0;
     if (stored) {
         sheet.registration = QString::number(note.num);
-        sheet.footer = tr("Stampata da %1 - Numero Registrazione %2")
+        sheet.footer = GradeSheetText::tr("Stampata da %1 - Numero Registrazione %2")
                            .arg(context.printedBy, sheet.registration);
     } else {
-        sheet.footer = tr("Stampata da %1 - bolla non archiviata").arg(context.printedBy);
+        sheet.footer =
+            GradeSheetText::tr("Stampata da %1 - bolla non archiviata").arg(context.printedBy);
     }
 
     const bool scaled = report == NoteReport::stp_totpart;

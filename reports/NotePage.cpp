@@ -7,9 +7,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("NotePage", text);
-}
+// The context of this file's texts in the language modules.
+struct NotePage {
+    Q_DECLARE_TR_FUNCTIONS(NotePage)
+};
 
 constexpr int kLeft = ReportCanvas::kMargin;
 constexpr int kBodyWidth = ReportCanvas::kWidth - 2 * ReportCanvas::kMargin;
@@ -17,36 +18,38 @@ constexpr int kBodyWidth = ReportCanvas::kWidth - 2 * ReportCanvas::kMargin;
 // A caption followed by its value, on one line.
 void labelled(ReportCanvas& canvas, int x, int y, int labelWidth, int valueWidth, int height,
               const QString& label, const QString& value) {
-    canvas.text(QRect(x, y, labelWidth, height), Qt::AlignLeft | Qt::AlignVCenter, label);
+    canvas.label(QRect(x, y, labelWidth, height), Qt::AlignLeft | Qt::AlignVCenter, label);
     canvas.text(QRect(x + labelWidth, y, valueWidth, height), Qt::AlignLeft | Qt::AlignVCenter,
                 value);
 }
 
 int drawHeading(ReportCanvas& canvas, const GradeSheet& sheet) {
     canvas.setFont(16, true);
-    canvas.text(QRect(kLeft, 100, kBodyWidth, 90), Qt::AlignCenter, tr("STAMPA BOLLA"));
+    canvas.label(QRect(kLeft, 100, kBodyWidth, 90), Qt::AlignCenter, NotePage::tr("STAMPA BOLLA"));
     canvas.setFont(10);
-    labelled(canvas, kLeft, 200, 150, 700, 55, tr("Data :"), sheet.printedAt);
+    labelled(canvas, kLeft, 200, 150, 700, 55, NotePage::tr("Data :"), sheet.printedAt);
     canvas.rule(270);
 
     const int y = 290;
     if (sheet.runningTotals) {
         canvas.setFont(11, true);
-        canvas.text(QRect(kLeft, y, 800, 60), Qt::AlignLeft | Qt::AlignVCenter,
-                    tr("Totali Temporanei"));
+        canvas.label(QRect(kLeft, y, 800, 60), Qt::AlignLeft | Qt::AlignVCenter,
+                     NotePage::tr("Totali Temporanei"));
     } else {
         canvas.setFont(10);
-        labelled(canvas, kLeft, y, 260, 560, 60, tr("Numero Bolla:"), sheet.noteNumber);
-        labelled(canvas, 1000, y, 420, 580, 60, tr("Numero Registrazione :"), sheet.registration);
+        labelled(canvas, kLeft, y, 260, 560, 60, NotePage::tr("Numero Bolla:"), sheet.noteNumber);
+        labelled(canvas, 1000, y, 420, 580, 60, NotePage::tr("Numero Registrazione :"),
+                 sheet.registration);
     }
 
     canvas.setFont(10);
-    labelled(canvas, kLeft, 385, 420, 170, 60, tr("Codice Programma :"), sheet.programCode);
+    labelled(canvas, kLeft, 385, 420, 170, 60, NotePage::tr("Codice Programma :"),
+             sheet.programCode);
     const QRect description(700, 360, ReportCanvas::kWidth - kLeft - 700, 110);
     canvas.frame(description);
     canvas.setFont(7);
-    canvas.text(description.adjusted(15, 5, -15, -65), Qt::AlignLeft | Qt::AlignTop,
-                tr("Descrizione programma"));
+    canvas.label(description.adjusted(15, 5, -15, -65), Qt::AlignLeft | Qt::AlignTop,
+                 NotePage::tr("Descrizione programma"));
     canvas.setFont(10, true);
     canvas.text(description.adjusted(15, 45, -15, -5), Qt::AlignLeft | Qt::AlignVCenter,
                 sheet.programDescription);
@@ -59,8 +62,8 @@ void drawQualityTotals(ReportCanvas& canvas, const GradeSheet& sheet, int top) {
     canvas.setFont(9);
     for (int q = 0; q < 5; ++q) {
         const int y = top + 10 + q * kRow;
-        canvas.text(QRect(kLeft + 30, y, 300, kRow), Qt::AlignLeft | Qt::AlignVCenter,
-                    tr("Totale Q%1").arg(q + 1));
+        canvas.label(QRect(kLeft + 30, y, 300, kRow), Qt::AlignLeft | Qt::AlignVCenter,
+                     NotePage::tr("Totale Q%1").arg(q + 1));
         canvas.text(QRect(kLeft + 330, y, 450, kRow), Qt::AlignRight | Qt::AlignVCenter,
                     sheet.qualityTotals[q]);
         canvas.text(QRect(kLeft + 830, y, 200, kRow), Qt::AlignRight | Qt::AlignVCenter,
@@ -70,9 +73,9 @@ void drawQualityTotals(ReportCanvas& canvas, const GradeSheet& sheet, int top) {
 
 void drawGrandTotal(ReportCanvas& canvas, const GradeSheet& sheet, int top) {
     canvas.setFont(11, true);
-    labelled(canvas, kLeft, top, 400, 500, 70, tr("Totale Generale"), sheet.grandTotal);
+    labelled(canvas, kLeft, top, 400, 500, 70, NotePage::tr("Totale Generale"), sheet.grandTotal);
     if (!sheet.lotTotal.isEmpty())
-        labelled(canvas, 1000, top, 350, 650, 70, tr("Totale Partita"), sheet.lotTotal);
+        labelled(canvas, 1000, top, 350, 650, 70, NotePage::tr("Totale Partita"), sheet.lotTotal);
 }
 
 } // namespace
@@ -81,13 +84,13 @@ void drawGradeSheet(ReportCanvas& canvas, const GradeSheet& sheet) {
     const int blocksTop = drawHeading(canvas, sheet);
     const int width = qualityBlockWidth();
     const QVector<BlockColumn> columns{
-        {tr("calibro"), 20, 220, Qt::AlignLeft},
-        {tr("peso"), 240, 210, Qt::AlignLeft},
-        {tr("Totali"), 450, 320, Qt::AlignRight},
-        {tr("Perc."), 780, width - 800, Qt::AlignRight},
+        {NotePage::tr("calibro"), 20, 220, Qt::AlignLeft},
+        {NotePage::tr("peso"), 240, 210, Qt::AlignLeft},
+        {NotePage::tr("Totali"), 450, 320, Qt::AlignRight},
+        {NotePage::tr("Perc."), 780, width - 800, Qt::AlignRight},
     };
     const int blocksBottom = drawQualityBlocks(
-        canvas, blocksTop, tr("QUALITA "), columns, [&sheet](int q, int c, int column) {
+        canvas, blocksTop, NotePage::tr("QUALITA "), columns, [&sheet](int q, int c, int column) {
             const GradeSheet::Line& line = sheet.lines[q][c];
             const QString* cells[] = {&line.name, &line.range, &line.total, &line.percent};
             return *cells[column];

@@ -12,9 +12,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("NotePdfArchive", text);
-}
+// The context of this file's texts in the language modules.
+struct NotePdfArchive {
+    Q_DECLARE_TR_FUNCTIONS(NotePdfArchive)
+};
 
 } // namespace
 
@@ -31,8 +32,9 @@ QString archiveNotePdf(const QString& dirpdf, const QString& fileName,
         return {};
     const QString folder = settingFolder(dirpdf);
     if (!QFileInfo(folder).isDir())
-        return tr("La cartella dei PDF delle bolle %1 non esiste: la bolla è stampata, ma non "
-                  "salvata in PDF.")
+        return NotePdfArchive::tr(
+                   "La cartella dei PDF delle bolle %1 non esiste: la bolla è stampata, ma non "
+                   "salvata in PDF.")
             .arg(folder);
     QSaveFile file(QDir(folder).filePath(fileName));
     QString problem;
@@ -42,5 +44,6 @@ QString archiveNotePdf(const QString& dirpdf, const QString& fileName,
         problem = file.errorString();
     if (problem.isEmpty())
         return {};
-    return tr("Impossibile salvare la bolla in PDF in %1: %2").arg(file.fileName(), problem);
+    return NotePdfArchive::tr("Impossibile salvare la bolla in PDF in %1: %2")
+        .arg(file.fileName(), problem);
 }

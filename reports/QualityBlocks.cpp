@@ -28,13 +28,13 @@ int drawQualityBlocks(ReportCanvas& canvas, int top, const QString& titleStem,
 
         int y = blockTop + kPadding;
         canvas.setFont(10, true);
-        canvas.text(QRect(left, y, width, kTitleHeight), Qt::AlignCenter,
-                    titleStem + QString::number(q + 1));
+        canvas.label(QRect(left, y, width, kTitleHeight), Qt::AlignCenter,
+                     titleStem + QString::number(q + 1));
         y += kTitleHeight;
         canvas.setFont(8, true);
         for (const BlockColumn& column : columns)
-            canvas.text(QRect(left + column.left, y, column.width, kCaptionHeight),
-                        column.alignment | Qt::AlignVCenter, column.caption);
+            canvas.label(QRect(left + column.left, y, column.width, kCaptionHeight),
+                         column.alignment | Qt::AlignVCenter, column.caption);
         y += kCaptionHeight;
         canvas.setFont(8);
         for (int c = 0; c < kCalibres; ++c, y += kLineHeight) {

@@ -1,6 +1,7 @@
 #include "ReportCanvas.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 
@@ -33,6 +34,20 @@ void ReportCanvas::text(const QRect& box, int flags, const QString& text) {
     painter_.setClipRect(box);
     painter_.drawText(box, flags | Qt::TextSingleLine, text);
     painter_.restore();
+}
+
+QFont fittedFont(QFont font, const QString& text, int width, QPaintDevice* device) {
+    // Text widths do not scale exactly with the size: step down until the text fits.
+    while (font.pixelSize() > 1 && QFontMetrics(font, device).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+void ReportCanvas::label(const QRect& box, int flags, const QString& caption) {
+    const QFont font = painter_.font();
+    painter_.setFont(fittedFont(font, caption, box.width(), painter_.device()));
+    text(box, flags, caption);
+    painter_.setFont(font);
 }
 
 void ReportCanvas::frame(const QRect& box) {

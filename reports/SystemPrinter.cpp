@@ -10,14 +10,6 @@
 #include <QPrinter>
 #include <algorithm>
 
-namespace {
-
-QString tr(const char* text) {
-    return SystemPrinter::tr(text);
-}
-
-} // namespace
-
 SystemPrinter::SystemPrinter(QWidget* parent)
     : QObject(parent)
     , parent_(parent) {}
@@ -38,7 +30,7 @@ QString SystemPrinter::print(const ReportDocument& document) {
     QPrinter& target = printer();
     // Without a printer of the system Qt falls back to a PDF file nobody named.
     if (target.printerName().isEmpty() && target.outputFileName().isEmpty())
-        return tr("nessuna stampante installata");
+        return SystemPrinter::tr("nessuna stampante installata");
     target.setDocName(document.name);
     return printReport(target, document, copies_);
 }
@@ -76,7 +68,8 @@ QString printReport(QPrinter& printer, const ReportDocument& document, int copie
     const int drawn = printer.supportsMultipleCopies() ? 1 : copies;
     QPainter painter;
     if (!painter.begin(&printer))
-        return tr("la stampante %1 non accetta la stampa").arg(printer.printerName());
+        return SystemPrinter::tr("la stampante %1 non accetta la stampa")
+            .arg(printer.printerName());
     for (int copy = 0; copy < drawn; ++copy) {
         if (copy > 0)
             printer.newPage();

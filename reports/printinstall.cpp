@@ -13,10 +13,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Tprint_Install", text);
-}
-
 QString aligned(int value, int width) {
     return QString::fromStdString(rightAligned(value, std::size_t(width)));
 }
@@ -43,11 +39,11 @@ void drawColumn(ReportCanvas& canvas, int left, int top, const QVector<Entry>& c
     for (const Entry& entry : column) {
         canvas.setFont(10, entry.heading);
         if (entry.heading) {
-            canvas.text(QRect(left, y, kLabelWidth, kRow), Qt::AlignLeft | Qt::AlignVCenter,
-                        entry.label);
+            canvas.label(QRect(left, y, kLabelWidth, kRow), Qt::AlignLeft | Qt::AlignVCenter,
+                         entry.label);
         } else {
-            canvas.text(QRect(left, y, kLabelWidth, kRow), Qt::AlignRight | Qt::AlignVCenter,
-                        entry.label);
+            canvas.label(QRect(left, y, kLabelWidth, kRow), Qt::AlignRight | Qt::AlignVCenter,
+                         entry.label);
             canvas.text(QRect(left + kLabelWidth + 30, y, 320, kRow),
                         Qt::AlignLeft | Qt::AlignVCenter, entry.value);
         }
@@ -63,13 +59,13 @@ InstallationValues installationValues(const MachineSettings& s) {
     v.Num_tazze = aligned(s.numtazze, 4);
     v.rit_tara = QString::number(s.delay_tara);
     v.tipo_tara = tareItems().value(tareItemIndex(s));
-    v.dir_encoder = s.rotdirection ? QStringLiteral("destra") : QStringLiteral("sinistra");
+    v.dir_encoder = s.rotdirection ? Tprint_Install::tr("destra") : Tprint_Install::tr("sinistra");
     v.zero_encoder = aligned(s.zeroencoder, 2);
     for (int line = 0; line < 4; ++line) {
         v.pi[line] = aligned(s.inenc[line], 2);
         v.pf[line] = aligned(s.fienc[line], 2);
         v.kappa[line] = aligned(s.kpeso[line], 4);
-        v.qual[line] = QStringLiteral("Qualità%1").arg(s.qualitaL[line] + 1);
+        v.qual[line] = Tprint_Install::tr("Qualità%1").arg(s.qualitaL[line] + 1);
     }
     v.ser_centr = portItemText(s.porta_com);
     v.ser_barcode = portItemText(s.porta_aux);
@@ -81,40 +77,41 @@ void drawInstallationPage(ReportCanvas& canvas, const InstallationValues& v,
                           const QString& printedAt) {
     const QRect body = ReportCanvas::body();
     canvas.setFont(16, true);
-    canvas.text(QRect(body.left(), 100, body.width(), 90), Qt::AlignCenter,
-                tr("STAMPA INSTALLAZIONE"));
+    canvas.label(QRect(body.left(), 100, body.width(), 90), Qt::AlignCenter,
+                 Tprint_Install::tr("STAMPA INSTALLAZIONE"));
     canvas.setFont(10);
     canvas.text(QRect(body.left(), 200, body.width(), 55), Qt::AlignCenter, printedAt);
     canvas.rule(270);
 
     const QVector<Entry> general{
-        {tr("Numero Linee ="), v.num_linee},
-        {tr("Numero Tazze ="), v.Num_tazze},
-        {tr("Ritardo Tara ="), v.rit_tara},
-        {tr("Tipo Tara ="), v.tipo_tara},
-        {tr("Direzione encoder ="), v.dir_encoder},
-        {tr("Zero Encoder ="), v.zero_encoder},
+        {Tprint_Install::tr("Numero Linee ="), v.num_linee},
+        {Tprint_Install::tr("Numero Tazze ="), v.Num_tazze},
+        {Tprint_Install::tr("Ritardo Tara ="), v.rit_tara},
+        {Tprint_Install::tr("Tipo Tara ="), v.tipo_tara},
+        {Tprint_Install::tr("Direzione encoder ="), v.dir_encoder},
+        {Tprint_Install::tr("Zero Encoder ="), v.zero_encoder},
         {},
-        {tr("Fine Campione"), {}, true},
-        {tr("Distanza FC ="), QStringLiteral("0")},
-        {tr("Durata FC ="), QStringLiteral("0")},
+        {Tprint_Install::tr("Fine Campione"), {}, true},
+        {Tprint_Install::tr("Distanza FC ="), QStringLiteral("0")},
+        {Tprint_Install::tr("Durata FC ="), QStringLiteral("0")},
         {},
-        {tr("Seriale Centralina ="), v.ser_centr},
-        {tr("Seriale  Barcode   ="), v.ser_barcode},
-        {tr("Seriale  Scarti       ="), v.ser_scarti},
+        {Tprint_Install::tr("Seriale Centralina ="), v.ser_centr},
+        {Tprint_Install::tr("Seriale  Barcode   ="), v.ser_barcode},
+        {Tprint_Install::tr("Seriale  Scarti       ="), v.ser_scarti},
     };
     QVector<Entry> lines;
-    addLines(lines, tr("punto iniz. peso L1 ="), v.pi);
-    addLines(lines, tr("punto Fine peso L1 ="), v.pf);
-    addLines(lines, tr("Kappa  L1 ="), v.kappa);
-    addLines(lines, tr("Qualità  L1 ="), v.qual);
+    addLines(lines, Tprint_Install::tr("punto iniz. peso L1 ="), v.pi);
+    addLines(lines, Tprint_Install::tr("punto Fine peso L1 ="), v.pf);
+    addLines(lines, Tprint_Install::tr("Kappa  L1 ="), v.kappa);
+    addLines(lines, Tprint_Install::tr("Qualità  L1 ="), v.qual);
     drawColumn(canvas, body.left(), 320, general);
     drawColumn(canvas, body.left() + body.width() / 2, 320, lines);
 }
 
 ReportDocument Tprint_Install::QuickRep_inst(const InstallationValues& values,
                                              const QDateTime& printedAt) {
-    return {tr("Installazione"), [values, date = dateTimeText(printedAt)](ReportCanvas& canvas) {
+    return {Tprint_Install::tr("Installazione"),
+            [values, date = dateTimeText(printedAt)](ReportCanvas& canvas) {
                 drawInstallationPage(canvas, values, date);
             }};
 }

@@ -2,6 +2,7 @@
 
 #include "ReportDocument.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -39,6 +40,8 @@ void drawInstallationPage(ReportCanvas& canvas, const InstallationValues& values
 
 // The installation report form: its page (`QuickRep_inst`), always printed, never previewed.
 class Tprint_Install {
+    Q_DECLARE_TR_FUNCTIONS(Tprint_Install)
+
 public:
     explicit Tprint_Install(ReportPrinter& printer)
         : printer_(printer) {}

@@ -3,6 +3,7 @@
 #include "ReportDocument.h"
 #include "ReportProgram.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 class QWidget;
@@ -17,6 +18,8 @@ void drawProgramPage(ReportCanvas& canvas, const ProgramRecord& program, const Q
 
 // The program report form: its page (`QuickRep1`) for one program.
 class TPrint_Prog {
+    Q_DECLARE_TR_FUNCTIONS(TPrint_Prog)
+
 public:
     explicit TPrint_Prog(ReportPrinter& printer)
         : printer_(printer) {}

@@ -1,6 +1,7 @@
 // Writes one page of every report, filled with a plausible lot, as PDF files into a folder: the
-// pictures in docs/ are made from them (pdftoppm).
-//   report_samples <folder>
+// pictures in docs/ are made from them (pdftoppm). With a language module (build/run/kl2.DEU,
+// say) the captions are that language's.
+//   report_samples <folder> [<language module>]
 
 #include "GradeSheet.h"
 #include "MachineSettings.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -30,9 +32,17 @@ bool write(const QDir& folder, const QString& name, const ReportDocument& docume
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <folder> [<language module>]\n", argv[0]);
         return 2;
+    }
+    QTranslator language;
+    if (argc == 3) {
+        if (!language.load(QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "cannot load the language module %s\n", argv[2]);
+            return 2;
+        }
+        QCoreApplication::installTranslator(&language);
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const SheetContext context{kPrinted, QStringLiteral("."), QStringLiteral("Orv " ORV_VERSION)};
