@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 // Lets open windows take a language change: the change and the new layouts arrive as events.
 inline void takeLanguageChange() {
@@ -16,7 +18,7 @@ inline void takeLanguageChange() {
 
 // The texts of the window's controls that the window cuts off as it is laid out: a label, button
 // or group box narrower than its text, a tab bar too narrow to show every tab.
-inline QStringList cutTexts(const QWidget& window) {
+inline std::vector<std::string> cutTexts(const QWidget& window) {
     QStringList cut;
     for (const QLabel* label : window.findChildren<QLabel*>())
         if (label->isVisibleTo(&window) && label->width() < label->minimumSizeHint().width())
@@ -31,5 +33,8 @@ inline QStringList cutTexts(const QWidget& window) {
     for (const QTabBar* bar : window.findChildren<QTabBar*>())
         if (bar->isVisibleTo(&window) && bar->width() < bar->sizeHint().width())
             cut << bar->tabText(0);
-    return cut;
+    std::vector<std::string> texts;
+    for (const QString& text : cut)
+        texts.push_back(text.toStdString());
+    return texts;
 }

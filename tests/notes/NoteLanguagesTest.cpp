@@ -19,6 +19,10 @@ struct NoteTexts {
     const char* listPrompt;
 };
 
+void PrintTo(const NoteTexts& texts, std::ostream* out) {
+    *out << texts.module;
+}
+
 const NoteTexts kItalian{"ITA",     "Nuova Bolla", "Qualita 1",       "Cambia",
                          "Partita", "Dati Bolla",  "Dato Produttore", "Selezionare la Bolla"};
 
@@ -51,7 +55,8 @@ protected:
         EXPECT_EQ(child<QLabel>(notes.list(), QStringLiteral("Label1"))->text(),
                   QString::fromUtf8(texts.listPrompt));
         for (QWidget* window : windows())
-            EXPECT_EQ(cutTexts(*window), QStringList()) << window->objectName().toStdString();
+            EXPECT_EQ(cutTexts(*window), std::vector<std::string>())
+                << window->objectName().toStdString();
     }
 };
 

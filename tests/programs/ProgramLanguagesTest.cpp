@@ -26,6 +26,10 @@ struct ProgramTexts {
     const char* listPrompt;
 };
 
+void PrintTo(const ProgramTexts& texts, std::ostream* out) {
+    *out << texts.module;
+}
+
 const ProgramTexts kItalian{"ITA",
                             "Nuovo programma",
                             "Pesi Qualita 1",
@@ -60,7 +64,8 @@ protected:
         EXPECT_EQ(list.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                   QString::fromUtf8(texts.listPrompt));
         for (QWidget* window : windows())
-            EXPECT_EQ(cutTexts(*window), QStringList()) << window->objectName().toStdString();
+            EXPECT_EQ(cutTexts(*window), std::vector<std::string>())
+                << window->objectName().toStdString();
     }
 
     MachineSettings settings;

@@ -26,6 +26,10 @@ struct ReportTexts {
     const char* cups;
 };
 
+void PrintTo(const ReportTexts& texts, std::ostream* out) {
+    *out << texts.module;
+}
+
 class ReportLanguages : public ::testing::TestWithParam<ReportTexts> {
 protected:
     void SetUp() override {

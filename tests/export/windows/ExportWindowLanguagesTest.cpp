@@ -15,6 +15,10 @@ struct ExportTexts {
     const char* exportButton;
 };
 
+void PrintTo(const ExportTexts& texts, std::ostream* out) {
+    *out << texts.module;
+}
+
 const ExportTexts kItalian{"ITA", "Esporta Bolle con filtro per DATA", "ESPORTA"};
 
 class ExportWindowLanguages : public ::testing::TestWithParam<ExportTexts> {
@@ -28,7 +32,7 @@ protected:
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(texts.title));
         EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("ESPORTA"))->text(),
                   QString::fromUtf8(texts.exportButton));
-        EXPECT_EQ(cutTexts(window), QStringList());
+        EXPECT_EQ(cutTexts(window), std::vector<std::string>());
     }
 
     Texpfiltdata window;
