@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LanguageModule.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -37,4 +39,17 @@ inline std::vector<std::string> cutTexts(const QWidget& window) {
     for (const QString& text : cut)
         texts.push_back(text.toStdString());
     return texts;
+}
+
+// Puts the language module of `texts` in force while the windows are open and checks their
+// texts, then takes it away and checks that they are back in Italian.
+template <class Texts, class Expect>
+void switchLanguageAndBack(const Texts& texts, const Texts& italian, Expect expect) {
+    {
+        InstalledLanguageModule module(QLatin1String(texts.module));
+        takeLanguageChange();
+        expect(texts);
+    }
+    takeLanguageChange();
+    expect(italian);
 }

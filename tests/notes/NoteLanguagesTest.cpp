@@ -1,4 +1,3 @@
-#include "LanguageModule.h"
 #include "NotesFixture.h"
 #include "WindowTexts.h"
 
@@ -61,13 +60,7 @@ protected:
 };
 
 TEST_P(NoteLanguages, OpenWindowsFollowTheModuleAndComeBackToItalian) {
-    {
-        InstalledLanguageModule module(QLatin1String(GetParam().module));
-        takeLanguageChange();
-        expectTexts(GetParam());
-    }
-    takeLanguageChange();
-    expectTexts(kItalian);
+    switchLanguageAndBack(GetParam(), kItalian, [this](const auto& texts) { expectTexts(texts); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

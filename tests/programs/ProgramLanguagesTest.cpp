@@ -1,4 +1,3 @@
-#include "LanguageModule.h"
 #include "MachineSettings.h"
 #include "WindowTexts.h"
 #include "kl2np.h"
@@ -75,13 +74,7 @@ protected:
 };
 
 TEST_P(ProgramLanguages, OpenWindowsFollowTheModuleAndComeBackToItalian) {
-    {
-        InstalledLanguageModule module(QLatin1String(GetParam().module));
-        takeLanguageChange();
-        expectTexts(GetParam());
-    }
-    takeLanguageChange();
-    expectTexts(kItalian);
+    switchLanguageAndBack(GetParam(), kItalian, [this](const auto& texts) { expectTexts(texts); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

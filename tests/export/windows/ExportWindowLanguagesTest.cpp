@@ -1,4 +1,3 @@
-#include "LanguageModule.h"
 #include "WindowTexts.h"
 #include "expfildata.h"
 
@@ -39,13 +38,7 @@ protected:
 };
 
 TEST_P(ExportWindowLanguages, OpenWindowFollowsTheModuleAndComesBackToItalian) {
-    {
-        InstalledLanguageModule module(QLatin1String(GetParam().module));
-        takeLanguageChange();
-        expectTexts(GetParam());
-    }
-    takeLanguageChange();
-    expectTexts(kItalian);
+    switchLanguageAndBack(GetParam(), kItalian, [this](const auto& texts) { expectTexts(texts); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
