@@ -17,7 +17,7 @@ JOBS=$(nproc)
 
 PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format
-    qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libqt6sql6-sqlite libqt6sql6-psql libqt6opengl6-dev libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     postgresql-15 sqlite3 fonts-dejavu-core xvfb xauth qcoro-qt6-dev
@@ -49,6 +49,7 @@ build_sanitized() {
 
 run_tests() {
     mkdir -p /tmp/orv-runtime && chmod 700 /tmp/orv-runtime
+    "$ROOT/i18n/check-translations.sh"
     ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
     build_sanitized
     ctest --test-dir "$BUILD_ASAN" --output-on-failure -j "$JOBS"

@@ -12,9 +12,7 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("LotPanel", text);
-}
+constexpr const char* kContext = "LotPanel";
 
 QLineEdit* lineEdit(const QString& name, const QString& text, QWidget* parent) {
     auto* edit = new QLineEdit(text, parent);
@@ -26,23 +24,23 @@ QLineEdit* lineEdit(const QString& name, const QString& text, QWidget* parent) {
 } // namespace
 
 QWidget* buildLotFields(QWidget* parent) {
-    auto* box = new QGroupBox(tr("Partita"), parent);
-    box->setObjectName(QStringLiteral("Partita"));
+    auto* box = groupBox(kContext, QT_TRANSLATE_NOOP("LotPanel", "Partita"), "Partita", parent);
     auto* grid = new QGridLayout(box);
-    grid->addWidget(captionLabel(tr("Bolla N."), box), 0, 0);
+    grid->addWidget(captionLabel(kContext, QT_TRANSLATE_NOOP("LotPanel", "Bolla N."), box), 0, 0);
     grid->addWidget(lineEdit(QStringLiteral("numBolla"), QString(), box), 0, 1);
-    grid->addWidget(captionLabel(tr("Totale Partita kg"), box), 1, 0);
+    grid->addWidget(captionLabel(kContext, QT_TRANSLATE_NOOP("LotPanel", "Totale Partita kg"), box),
+                    1, 0);
     grid->addWidget(lineEdit(QStringLiteral("totPartita"), QStringLiteral("0"), box), 1, 1);
     return box;
 }
 
 QWidget* buildCupFields(QWidget* parent) {
-    auto* box = new QGroupBox(tr("Tazze"), parent);
-    box->setObjectName(QStringLiteral("Tazze"));
+    auto* box = groupBox(kContext, QT_TRANSLATE_NOOP("LotPanel", "Tazze"), "Tazze", parent);
     auto* grid = new QGridLayout(box);
-    grid->addWidget(captionLabel(tr("tazza N."), box), 0, 0);
+    grid->addWidget(captionLabel(kContext, QT_TRANSLATE_NOOP("LotPanel", "tazza N."), box), 0, 0);
     grid->addWidget(valueField(QStringLiteral("NumeroTazza"), box, Qt::AlignRight), 0, 1);
-    auto* badCaption = captionLabel(tr("tazze sbagliate"), box);
+    auto* badCaption =
+        captionLabel(kContext, QT_TRANSLATE_NOOP("LotPanel", "tazze sbagliate"), box);
     badCaption->setObjectName(QStringLiteral("LabelTazzeSbagliate"));
     grid->addWidget(badCaption, 1, 0);
     grid->addWidget(valueField(QStringLiteral("TazzeSbagliate"), box, Qt::AlignRight), 1, 1);
@@ -51,8 +49,8 @@ QWidget* buildCupFields(QWidget* parent) {
 }
 
 QWidget* buildBarcodeList(QWidget* parent) {
-    auto* box = new QGroupBox(tr("lista Barcode "), parent);
-    box->setObjectName(QStringLiteral("BarcodeBox"));
+    auto* box =
+        groupBox(kContext, QT_TRANSLATE_NOOP("LotPanel", "lista Barcode "), "BarcodeBox", parent);
     auto* list = new QPlainTextEdit(box);
     list->setObjectName(QStringLiteral("ListaBarcode"));
     list->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include "LanguageCodes.h"
+#include "TranslatedTexts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,22 +15,26 @@ struct Entry {
     const char* name;
 };
 
-QAction* addEntry(QMenu* menu, const QString& caption, const char* name) {
-    QAction* action = menu->addAction(caption);
+constexpr const char* kContext = "MainMenu";
+
+QAction* addEntry(QMenu* menu, const char* caption, const char* name) {
+    QAction* action = menu->addAction(QString());
     action->setObjectName(QLatin1String(name));
+    setTranslatedText(action, kContext, caption);
     return action;
 }
 
-QMenu* addSubmenu(QMenu* parent, const QString& title, const char* name) {
-    QMenu* menu = parent->addMenu(title);
+QMenu* addSubmenu(QMenu* parent, const char* title, const char* name) {
+    QMenu* menu = parent->addMenu(QString());
     menu->setObjectName(QLatin1String(name));
+    setTranslatedText(menu, kContext, title);
     return menu;
 }
 
 // Entries whose commands belong to windows still to come: present, disabled until served.
 void addPending(QMenu* menu, std::initializer_list<Entry> entries) {
     for (const Entry& entry : entries)
-        addEntry(menu, MainMenu::tr(entry.caption), entry.name)->setEnabled(false);
+        addEntry(menu, entry.caption, entry.name)->setEnabled(false);
 }
 
 } // namespace
@@ -37,10 +42,10 @@ void addPending(QMenu* menu, std::initializer_list<Entry> entries) {
 MainMenu::MainMenu(QMenuBar* bar)
     : QObject(bar)
     , bar_(bar) {
-    QMenu* end = addMenu(tr("&Fine"), "MenuFine");
-    quit_ = addEntry(end, tr("&Fine"), "Fine");
+    QMenu* end = addMenu(QT_TR_NOOP("&Fine"), "MenuFine");
+    quit_ = addEntry(end, QT_TR_NOOP("&Fine"), "Fine");
 
-    work_ = addMenu(tr("&Lavorazione"), "MenuLavorazione");
+    work_ = addMenu(QT_TR_NOOP("&Lavorazione"), "MenuLavorazione");
     addPending(work_, {Entry{QT_TR_NOOP("Programma  (F2)"), "Programma"},
                        Entry{QT_TR_NOOP("&Dati   (F3)"), "DatiBolla"},
                        Entry{QT_TR_NOOP("&Modifica P/U  (F6)"), "ModificaPU"},
@@ -48,18 +53,19 @@ MainMenu::MainMenu(QMenuBar* bar)
                        Entry{QT_TR_NOOP("&Azzeramento   (F8)"), "Azzeramento"},
                        Entry{QT_TR_NOOP("&Fine Lavorazione (F9)"), "FineLavorazione"}});
 
-    QAction* totals = bar_->addAction(tr("&Totali"));
+    QAction* totals = bar_->addAction(QString());
     totals->setObjectName(QStringLiteral("Totali"));
+    setTranslatedText(totals, kContext, QT_TR_NOOP("&Totali"));
     totals->setEnabled(false);
 
-    QMenu* programs = addMenu(tr("&Programmi"), "MenuProgrammi");
+    QMenu* programs = addMenu(QT_TR_NOOP("&Programmi"), "MenuProgrammi");
     addPending(programs, {Entry{QT_TR_NOOP("&Nuovo"), "NuovoProgramma"},
                           Entry{QT_TR_NOOP("&Modifica"), "ModificaProgramma"},
                           Entry{QT_TR_NOOP("Co&pia"), "CopiaProgramma"},
                           Entry{QT_TR_NOOP("&Cancella"), "CancellaProgramma"},
                           Entry{QT_TR_NOOP("&Stampa"), "StampaProgramma"}});
 
-    QMenu* notes = addMenu(tr("Bolle"), "MenuBolle");
+    QMenu* notes = addMenu(QT_TR_NOOP("Bolle"), "MenuBolle");
     addPending(notes, {Entry{QT_TR_NOOP("Nuova"), "NuovaBolla"},
                        Entry{QT_TR_NOOP("Modifica"), "ModificaBolla"},
                        Entry{QT_TR_NOOP("Cancella"), "CancellaBolla"},
@@ -69,22 +75,22 @@ MainMenu::MainMenu(QMenuBar* bar)
                        Entry{QT_TR_NOOP("Azzeramento Bolle"), "AzzeramentoBolle"},
                        Entry{QT_TR_NOOP("Opzioni Archivio"), "OpzioniArchivio"}});
 
-    QMenu* producers = addMenu(tr("Produttori"), "MenuProduttori");
+    QMenu* producers = addMenu(QT_TR_NOOP("Produttori"), "MenuProduttori");
     addPending(producers, {Entry{QT_TR_NOOP("Modifica"), "ModificaProduttore"},
                            Entry{QT_TR_NOOP("Nuovo"), "NuovoProduttore"},
                            Entry{QT_TR_NOOP("Cancella"), "CancellaProduttore"},
                            Entry{QT_TR_NOOP("Stampa"), "StampaProduttori"}});
     producers->addSeparator();
-    addEntry(producers, tr("Azzera Produttori"), "AzzeraProduttori")->setEnabled(false);
+    addEntry(producers, QT_TR_NOOP("Azzera Produttori"), "AzzeraProduttori")->setEnabled(false);
 
-    QMenu* service = addMenu(tr("&Servizio"), "MenuServizio");
-    QMenu* installation = addSubmenu(service, tr("&Installazione"), "MenuInstallazione");
+    QMenu* service = addMenu(QT_TR_NOOP("&Servizio"), "MenuServizio");
+    QMenu* installation = addSubmenu(service, QT_TR_NOOP("&Installazione"), "MenuInstallazione");
     addPending(installation, {Entry{QT_TR_NOOP("&Calibratrice"), "Calibratrice"},
                               Entry{QT_TR_NOOP("&Programma"), "ParametriProgramma"},
                               Entry{QT_TR_NOOP("&Salva su Penna USB"), "SalvaSuPenna"},
                               Entry{QT_TR_NOOP("&Ripristina da Penna USB"), "RipristinaDaPenna"}});
 
-    assistance_ = addSubmenu(service, tr("&Assistenza"), "MenuAssistenza");
+    assistance_ = addSubmenu(service, QT_TR_NOOP("&Assistenza"), "MenuAssistenza");
     addPending(assistance_, {Entry{QT_TR_NOOP("&Calibrazione"), "Calibrazione"},
                              Entry{QT_TR_NOOP("Controllo CE&LLE"), "ControlloCelle"},
                              Entry{QT_TR_NOOP("&Memorizzato"), "Memorizzato"},
@@ -94,38 +100,38 @@ MainMenu::MainMenu(QMenuBar* bar)
                              Entry{QT_TR_NOOP("Ta&bella Tara"), "TabellaTara"},
                              Entry{QT_TR_NOOP("&Reset Centralina"), "ResetCentralina"}});
     tareTable_ = assistance_->findChild<QAction*>(QStringLiteral("TabellaTara"));
-    QMenu* remote = addSubmenu(assistance_, tr("Co&ntrollo Remoto"), "MenuControlloRemoto");
+    QMenu* remote = addSubmenu(assistance_, QT_TR_NOOP("Co&ntrollo Remoto"), "MenuControlloRemoto");
     // Present but out of service: the whole submenu is disabled and its entries do nothing.
     for (const Entry& entry : {Entry{QT_TR_NOOP("&Settaggi"), "Settaggi"},
                                Entry{QT_TR_NOOP("&Connesione"), "Connesione"},
                                Entry{QT_TR_NOOP("&Disconnetti"), "Disconnetti"}})
-        addEntry(remote, tr(entry.caption), entry.name);
+        addEntry(remote, entry.caption, entry.name);
     remote->setEnabled(false);
 
     service->addSeparator();
-    errorMap_ = addEntry(service, tr("Mappa errori Pellix"), "MappaErroriPellix");
-    dischargeTimes_ = addEntry(service, tr("Aggiorna Tempi Scarti"), "AggiornaTempiScarti");
+    errorMap_ = addEntry(service, QT_TR_NOOP("Mappa errori Pellix"), "MappaErroriPellix");
+    dischargeTimes_ = addEntry(service, QT_TR_NOOP("Aggiorna Tempi Scarti"), "AggiornaTempiScarti");
 
-    QMenu* languages = addMenu(tr("&Lingua"), "MenuLingua");
+    QMenu* languages = addMenu(QT_TR_NOOP("&Lingua"), "MenuLingua");
     languages_ = languages;
     for (const Entry& entry :
          {Entry{QT_TR_NOOP("Italiano"), "Italiano"}, Entry{QT_TR_NOOP("Spagnolo"), "Spagnolo"},
           Entry{QT_TR_NOOP("Portoghese"), "Portoghese"}, Entry{QT_TR_NOOP("Inglese"), "Inglese"},
           Entry{QT_TR_NOOP("Francese"), "Francese"}, Entry{QT_TR_NOOP("Tedesco"), "Tedesco"},
           Entry{QT_TR_NOOP("Greco"), "Greco"}}) {
-        QAction* language = addEntry(languages, tr(entry.caption), entry.name);
+        QAction* language = addEntry(languages, entry.caption, entry.name);
         language->setCheckable(true);
         language->setEnabled(false);
     }
     for (const Entry& entry :
          {Entry{QT_TR_NOOP("Cinese"), "Cinese"}, Entry{QT_TR_NOOP("Russo"), "Russo"},
           Entry{QT_TR_NOOP("Indiano"), "Indiano"}}) {
-        QAction* language = addEntry(languages, tr(entry.caption), entry.name);
+        QAction* language = addEntry(languages, entry.caption, entry.name);
         language->setEnabled(false);
         language->setVisible(false);
     }
 
-    QMenu* help = addMenu(tr("&Aiuto"), "MenuAiuto");
+    QMenu* help = addMenu(QT_TR_NOOP("&Aiuto"), "MenuAiuto");
     addPending(help, {Entry{QT_TR_NOOP("&Informazioni"), "Informazioni"},
                       Entry{QT_TR_NOOP("&Aiuto"), "Aiuto"}});
 }
@@ -160,8 +166,9 @@ void MainMenu::setMachineMenusEnabled(bool enabled) {
     assistance_->menuAction()->setEnabled(enabled);
 }
 
-QMenu* MainMenu::addMenu(const QString& title, const char* name) {
-    QMenu* menu = bar_->addMenu(title);
+QMenu* MainMenu::addMenu(const char* title, const char* name) {
+    QMenu* menu = bar_->addMenu(QString());
     menu->setObjectName(QLatin1String(name));
+    setTranslatedText(menu, kContext, title);
     return menu;
 }

@@ -30,7 +30,7 @@ public:
 
 private:
     QAction* languageEntry(int index) const;
-    QMenu* addMenu(const QString& title, const char* name);
+    QMenu* addMenu(const char* title, const char* name);
 
     QMenuBar* bar_;
     QMenu* work_ = nullptr;

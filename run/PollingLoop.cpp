@@ -96,8 +96,7 @@ QCoro::Task<> TMain::sendProgramPart() {
     state_.transferPercent += kPercentPerPart;
     ++state_.transferPart;
     panels_->setText(StatusPanels::kProgress,
-                     tr("Trasf. ") +
-                         QStringLiteral(" Programma Kl2 = %1 %").arg(state_.transferPercent, 3));
+                     tr("Trasf.  Programma Kl2 = %1 %").arg(state_.transferPercent, 3));
 }
 
 QCoro::Task<> TMain::requestEndOfLot() {

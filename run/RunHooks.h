@@ -16,8 +16,9 @@
 struct RunHooks {
     // Start-up: the COM numbers found ("1,3,4"), for the installation dialog's port choices.
     std::function<void(const QString& ports)> portsListed;
-    // Start-up: clears the lot data form, fills the program and note lists, prepares the
-    // line-calibration window and applies the chosen language, each by its owner.
+    // Start-up: applies the chosen language (right after the settings), clears the lot data
+    // form, fills the program and note lists, prepares the line-calibration window, each by its
+    // owner.
     std::function<void()> clearLotData;
     std::function<void()> loadLists;
     std::function<void()> prepareServiceWindows;

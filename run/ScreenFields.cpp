@@ -1,5 +1,8 @@
 #include "ScreenFields.h"
 
+#include "TranslatedTexts.h"
+
+#include <QGroupBox>
 #include <QLabel>
 
 QLabel* valueField(const QString& name, QWidget* parent, Qt::Alignment alignment) {
@@ -14,6 +17,19 @@ QLabel* captionLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setProperty("role", QStringLiteral("caption"));
     return label;
+}
+
+QLabel* captionLabel(const char* context, const char* source, QWidget* parent, int number) {
+    QLabel* label = captionLabel(QString(), parent);
+    setTranslatedText(label, context, source, number);
+    return label;
+}
+
+QGroupBox* groupBox(const char* context, const char* title, const char* name, QWidget* parent) {
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(QLatin1String(name));
+    setTranslatedText(box, context, title);
+    return box;
 }
 
 QLabel* unitLabel(const QString& name, const QString& text, bool totalsUnit, QWidget* parent) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <Qt>
 
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -14,6 +15,9 @@ class QWidget;
 QLabel* valueField(const QString& name, QWidget* parent, Qt::Alignment alignment);
 // A fixed caption (column title, row number).
 QLabel* captionLabel(const QString& text, QWidget* parent);
+// A caption, or a group box's title, in the language in force, set again at a language change.
+QLabel* captionLabel(const char* context, const char* source, QWidget* parent, int number = -1);
+QGroupBox* groupBox(const char* context, const char* title, const char* name, QWidget* parent);
 // A unit label after a total ("gr" or "Kg") or a percentage ("%"); the totals units carry the
 // property of TotalsUnit.h so that the unit can be switched in one sweep.
 QLabel* unitLabel(const QString& name, const QString& text, bool totalsUnit, QWidget* parent);

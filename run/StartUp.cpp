@@ -54,6 +54,8 @@ QCoro::Task<> TMain::startUp() {
         applySettings(machineSettings(), settingsStore_, state_.oldBoardMode, settingsListeners_);
     if (!applied.ok())
         boxes_.error(applied.error);
+    // The language of langinterface before any other box or text of the start-up.
+    callHook(hooks_.applyLanguage);
 
     state_.currentProgram = RunState::kUnknownProgram;
     state_.tickCount = RunState::kTicksPerQuery;
@@ -71,7 +73,6 @@ QCoro::Task<> TMain::startUp() {
     callHook(hooks_.loadLists);
     restorePreviousRun();
     callHook(hooks_.prepareServiceWindows);
-    callHook(hooks_.applyLanguage);
 
     startBarcodeReader();
     if (auto* lotNumber = findChild<QLineEdit*>(QStringLiteral("numBolla")))

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr std::array<int, 5> kWidths{205, 90, 240, 145, 130};
+// Wide enough for the longest state texts of every language (German and Greek).
+constexpr std::array<int, 5> kWidths{205, 90, 240, 165, 170};
 
 } // namespace
 

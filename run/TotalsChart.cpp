@@ -5,7 +5,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QValueAxis>
 #include <QWidget>
@@ -17,10 +16,6 @@ namespace {
 
 constexpr int kChartColumn = 7;
 constexpr int kRows = 16; // the column titles and the 15 calibres
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("TotalsChart", text);
-}
 
 // The calibre's name on the axis, its number when it has none (names must differ on an axis).
 QStringList axisNames(const QStringList& names) {
@@ -35,7 +30,7 @@ QStringList axisNames(const QStringList& names) {
 } // namespace
 
 TotalsChart::TotalsChart(QWidget& page, int quality) {
-    bars_ = new QBarSet(tr("%"));
+    bars_ = new QBarSet(QStringLiteral("%"));
     for (int c = 0; c < 15; ++c)
         *bars_ << 0.0;
     auto* series = new QBarSeries;

@@ -11,9 +11,7 @@ namespace {
 
 enum Column { Row, Name, Range, Total, TotalUnit, Percent, PercentUnit };
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TotalsPage", text);
-}
+constexpr const char* kContext = "TotalsPage";
 
 } // namespace
 
@@ -25,10 +23,14 @@ QWidget* buildTotalsPage(int quality, QWidget* parent) {
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
 
-    grid->addWidget(captionLabel(tr("Calibro"), page), 0, Name);
-    grid->addWidget(captionLabel(tr("Peso"), page), 0, Range, Qt::AlignHCenter);
-    grid->addWidget(captionLabel(tr("Totale"), page), 0, Total, Qt::AlignRight);
-    grid->addWidget(captionLabel(tr("Percentuale"), page), 0, Percent, Qt::AlignRight);
+    grid->addWidget(captionLabel(kContext, QT_TRANSLATE_NOOP("TotalsPage", "Calibro"), page), 0,
+                    Name);
+    grid->addWidget(captionLabel(kContext, QT_TRANSLATE_NOOP("TotalsPage", "Peso"), page), 0, Range,
+                    Qt::AlignHCenter);
+    grid->addWidget(captionLabel(kContext, QT_TRANSLATE_NOOP("TotalsPage", "Totale"), page), 0,
+                    Total, Qt::AlignRight);
+    grid->addWidget(captionLabel(kContext, QT_TRANSLATE_NOOP("TotalsPage", "Percentuale"), page), 0,
+                    Percent, Qt::AlignRight);
 
     for (int c = 1; c <= kCalibres; ++c) {
         grid->setRowStretch(c, 1);

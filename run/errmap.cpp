@@ -1,6 +1,7 @@
 #include "errmap.h"
 
 #include "RejectErrorMap.h"
+#include "TranslatedTexts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -10,12 +11,14 @@
 TErr_map::TErr_map(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("Err_map"));
-    setWindowTitle(tr("Mappa errori Pellix"));
-    auto* group = new QGroupBox(tr(kRejectErrorMapTitle), this);
+    setTranslatedText(this, "TErr_map", QT_TR_NOOP("Mappa errori Pellix"));
+    auto* group = new QGroupBox(this);
+    setTranslatedText(group, "TErr_map", kRejectErrorMapTitle);
     group->setObjectName(QStringLiteral("GroupBox1"));
     auto* column = new QVBoxLayout(group);
     for (std::size_t i = 0; i < kRejectErrorMap.size(); ++i) {
-        auto* box = new QCheckBox(tr(kRejectErrorMap[i].caption), group);
+        auto* box = new QCheckBox(group);
+        setTranslatedText(box, "TErr_map", kRejectErrorMap[i].caption);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
         // The boxes report what the station said; the operator cannot change that.
         box->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -3,6 +3,7 @@
 #include "ExportWiring.h"
 #include "FunctionKeys.h"
 #include "InstallationWiring.h"
+#include "LanguageWiring.h"
 #include "LotControl.h"
 #include "LotPanel.h"
 #include "MachineSettings.h"
@@ -17,6 +18,7 @@
 #include "StatusPanels.h"
 #include "TotalsPage.h"
 #include "TotalsWiring.h"
+#include "TranslatedTexts.h"
 #include "cbarcodeint.h"
 #include "clDravo.h"
 #include "clPellix.h"
@@ -24,6 +26,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -48,7 +51,6 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     , settingsStore_(settingsStore)
     , ports_(std::move(ports)) {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(tr("Orv Campionatrice"));
     state_.oldBoardMode = oldBoardMode;
     settingsListeners_.add(this);
 
@@ -79,6 +81,8 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     wireInstallation(*this);
     wireLotControl(*this, wireTotals(*this));
     beepOnKeyUp(*this);
+    wireLanguages(*this);
+    retranslate();
 }
 
 TMain::~TMain() {
@@ -102,17 +106,19 @@ void TMain::buildScreen() {
     logo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     logo_->hide(); // takes no room until a logo is found
 
-    feedBlocked_ = new QLabel(tr("Blocco Alimentazione"), screen);
+    feedBlocked_ = new QLabel(screen);
+    setTranslatedText(feedBlocked_, "TMain", QT_TR_NOOP("Blocco Alimentazione"));
     feedBlocked_->setObjectName(QStringLiteral("BloccoAlimentazione"));
 
     alarm_ = new QLabel(screen);
     alarm_->setObjectName(QStringLiteral("Image2"));
     alarm_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
-    alarm_->setToolTip(tr("Allarme qualita"));
+    setTranslatedToolTip(alarm_, "TMain", QT_TR_NOOP("Allarme qualita"));
     alarm_->hide();
 
-    auto* preview = new QCheckBox(tr("Preview stampa"), screen);
+    auto* preview = new QCheckBox(screen);
     preview->setObjectName(QStringLiteral("CheckPreview"));
+    setTranslatedText(preview, "TMain", QT_TR_NOOP("Preview stampa"));
 
     auto* indicators = new QVBoxLayout;
     indicators->addWidget(feedBlocked_, 0, Qt::AlignRight);
@@ -128,8 +134,11 @@ void TMain::buildScreen() {
 
     auto* pages = new QTabWidget(screen);
     pages->setObjectName(QStringLiteral("PageControl1"));
-    for (int q = 1; q <= kPagedQualities; ++q)
-        pages->addTab(buildTotalsPage(q, pages), tr("Qualita %1").arg(q));
+    for (int q = 1; q <= kPagedQualities; ++q) {
+        QWidget* page = buildTotalsPage(q, pages);
+        pages->addTab(page, QString());
+        setTranslatedTabText(page, "TMain", QT_TR_NOOP("Qualita %1"), q);
+    }
 
     auto* side = new QVBoxLayout;
     side->addWidget(buildQualitySummary(screen));
@@ -155,6 +164,36 @@ void TMain::settingsApplied(const MachineSettings& settings) {
     magnetThreeStep_ = false;
     setBadCupsVisible(settings.v_tazzebad);
     menu_->tickLanguage(settings.langinterface);
+}
+
+void TMain::reloadScreen() {
+    loadLogo();
+    if (isVisible()) {
+        move(0, 0);
+        showMaximized();
+    }
+    // Before start-up has opened the archive there is no program to show yet.
+    if (hooks_.showProgram && data_.isOpen())
+        hooks_.showProgram(state_.currentProgram);
+}
+
+void TMain::showCaption() {
+    state_.baseCaption = tr("Orv Campionatrice").toStdString();
+    setWindowTitle(QString::fromStdString(state_.baseCaption + " / " + state_.versionText));
+}
+
+void TMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TMain::retranslate() {
+    retranslateTexts(this);
+    if (startedUp_)
+        showCaption();
+    else
+        setWindowTitle(tr("Orv Campionatrice"));
 }
 
 void TMain::showEvent(QShowEvent* event) {

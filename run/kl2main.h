@@ -83,6 +83,12 @@ public:
     // "gr" or "Kg" on every totals unit label of the window and the windows it owns.
     void showTotalsUnit(bool grams);
 
+    // After a change of language: the logo read again, the window maximised at the top left and
+    // the program display refreshed; the caption in the new language with the controller's
+    // version.
+    void reloadScreen();
+    void showCaption();
+
     void settingsApplied(const MachineSettings& settings) override;
     bool magnetThreeStep() const { return magnetThreeStep_; }
     // The installation dialog's choice; it sets it after the apply that follows its save.
@@ -91,9 +97,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildScreen();
+    // Every text of the window and its menus in the language in force.
+    void retranslate();
     QCoro::Task<> startUp();
     // At start-up a link that will not open stays (the loop keeps trying it); after a new
     // installation it is reported and left out.

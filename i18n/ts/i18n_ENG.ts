@@ -1,0 +1,49 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="it_IT">
+<context>
+    <name>HelpCommand</name>
+    <message>
+        <source>Manuale non trovato: %1</source>
+        <translation>Manual not found: %1</translation>
+    </message>
+    <message>
+        <source>Nessun programma per aprire il manuale %1</source>
+        <translation>No program to open the manual %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageCommand</name>
+    <message>
+        <source>Impostazioni di stampa non salvate: %1</source>
+        <translation>Print settings not saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Informazioni Programma</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Nome Prodotto : </source>
+        <translation>Product name : </translation>
+    </message>
+    <message>
+        <source>Versione : </source>
+        <translation>Version : </translation>
+    </message>
+    <message>
+        <source>Copyright © Quarvel - Tutti i diritti riservati</source>
+        <translation>Copyright © Quarvel - All rights reserved</translation>
+    </message>
+    <message>
+        <source>Programma Gestione Calibratrice</source>
+        <translation>Grading machine management program</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

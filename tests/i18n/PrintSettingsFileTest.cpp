@@ -1,0 +1,101 @@
+#include "PrintSettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FontSetCase {
+    const char* name;
+    bool bold, italic, underline, strikeout;
+    const char* text;
+};
+
+class FontSetText : public ::testing::TestWithParam<FontSetCase> {};
+
+TEST_P(FontSetText, ListsTheStylesInTheirOrderWithAFinalDot) {
+    const FontSetCase& c = GetParam();
+    PrintSettings settings;
+    settings.bold = c.bold;
+    settings.italic = c.italic;
+    settings.underline = c.underline;
+    settings.strikeout = c.strikeout;
+    EXPECT_EQ(fontSetText(settings).toStdString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, FontSetText,
+    ::testing::Values(
+        FontSetCase{"Plain", false, false, false, false, "."},
+        FontSetCase{"Bold", true, false, false, false, "fsBold."},
+        FontSetCase{"Italic", false, true, false, false, ",fsItalic."},
+        FontSetCase{"BoldItalic", true, true, false, false, "fsBold,fsItalic."},
+        FontSetCase{"UnderlineStrikeout", false, false, true, true, ",fsUnderline,fsStrikeout."},
+        FontSetCase{"All", true, true, true, true, "fsBold,fsItalic,fsUnderline,fsStrikeout."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+PrintSettings timesBoldItalic() {
+    PrintSettings settings;
+    settings.fontName = QStringLiteral("Times New Roman");
+    settings.fontSize = 10;
+    settings.bold = true;
+    settings.italic = true;
+    settings.autorefresh = 7;
+    return settings;
+}
+
+TEST(PrintSettingsFile, NewFileHoldsTheExactKeysOfBothSections) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quarvel/kl2.ini"));
+    ASSERT_EQ(writePrintSettings(path, timesBoldItalic()), QString());
+    EXPECT_EQ(readAll(path), QByteArray("[print]\r\n"
+                                        "font_name=Times New Roman\r\n"
+                                        "font_size=10\r\n"
+                                        "font_set=fsBold,fsItalic.\r\n"
+                                        "[custom]\r\n"
+                                        "autorefresh=7\r\n"));
+}
+
+TEST(PrintSettingsFile, RewriteKeepsOtherSectionsAndKeysInPlace) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kl2l.ini"));
+    writeText(path, "[custom]\r\nautorefresh=1\r\nother=x\r\n\r\n[mine]\r\nkeep=1\r\n"
+                    "[PRINT]\r\nFont_Size=8\r\n");
+    ASSERT_EQ(writePrintSettings(path, timesBoldItalic()), QString());
+    EXPECT_EQ(readAll(path), QByteArray("[custom]\r\nautorefresh=7\r\nother=x\r\n\r\n"
+                                        "[mine]\r\nkeep=1\r\n"
+                                        "[PRINT]\r\nfont_size=10\r\n"
+                                        "font_name=Times New Roman\r\n"
+                                        "font_set=fsBold,fsItalic.\r\n"));
+}
+
+TEST(PrintSettingsFile, LocalFileOfAnyCaseInTheWorkingFolderWins) {
+    QTemporaryDir working;
+    const QString settingsFolder = QStringLiteral("/settings/Quarvel");
+    EXPECT_EQ(printSettingsPath(working.path(), settingsFolder),
+              settingsFolder + QStringLiteral("/kl2.ini"));
+    writeText(working.filePath(QStringLiteral("Kl2l.ini")), "");
+    EXPECT_EQ(printSettingsPath(working.path(), settingsFolder),
+              working.filePath(QStringLiteral("Kl2l.ini")));
+}
+
+TEST(PrintSettingsFile, UnwritableFolderIsReported) {
+    QTemporaryDir dir;
+    writeText(dir.filePath(QStringLiteral("file")), "");
+    EXPECT_FALSE(writePrintSettings(dir.filePath(QStringLiteral("file/kl2.ini")), {}).isEmpty());
+}
+
+} // namespace
