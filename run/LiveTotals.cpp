@@ -130,10 +130,12 @@ QCoro::Task<> LiveTotals::readRejectWeight() {
     if (window_.closing())
         co_return;
     if (!weight) {
-        window_.panels().setText(StatusPanels::kRejectState, TMain::tr("? - errore scarti "));
+        window_.panels().setTranslatedText(StatusPanels::kRejectState, "TMain",
+                                           QT_TRANSLATE_NOOP("TMain", "? - errore scarti "));
         co_return;
     }
-    window_.panels().setText(StatusPanels::kRejectState, TMain::tr("1-SCARTI ON "));
+    window_.panels().setTranslatedText(StatusPanels::kRejectState, "TMain",
+                                       QT_TRANSLATE_NOOP("TMain", "1-SCARTI ON "));
     const int factor = state.rejectDecimalsRead ? gramsPerUnit(state.rejectDecimals) : 0;
     if (factor)
         state.gradeTotals[grade::kReject] = std::int32_t(std::lround(*weight * factor));

@@ -91,7 +91,8 @@ QCoro::Task<> TMain::followRejectStation() {
         return s.StationWeights(first, second) > 0 ? std::optional(second) : std::nullopt;
     });
     if (!weight) {
-        panels_->setText(StatusPanels::kRejectState, tr("? - errore scarti "));
+        panels_->setTranslatedText(StatusPanels::kRejectState, "TMain",
+                                   QT_TR_NOOP("? - errore scarti "));
         co_return;
     }
     state_.rejectWeightRequest = false;

@@ -120,7 +120,7 @@ QCoro::Task<> TMain::openLinks(LinkOpening opening) {
             boxes_.error(tr("Com Scarti non disponibile nel computer, il programma terminera!"));
         }
     }
-    panels_->setText(StatusPanels::kRejectState, tr("0-SCARTI off "));
+    panels_->setTranslatedText(StatusPanels::kRejectState, "TMain", QT_TR_NOOP("0-SCARTI off "));
     co_await dischargeTimesFlow();
 }
 

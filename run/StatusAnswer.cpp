@@ -79,7 +79,8 @@ QCoro::Task<> TMain::queryStatus() {
 
 void TMain::showControllerOff() {
     panels_->setRightAligned(StatusPanels::kMachineState, true);
-    panels_->setText(StatusPanels::kMachineState, tr("0 - Centralina off "));
+    panels_->setTranslatedText(StatusPanels::kMachineState, "TMain",
+                               QT_TR_NOOP("0 - Centralina off "));
 }
 
 QCoro::Task<> TMain::identifyBoard() {
@@ -113,8 +114,8 @@ bool TMain::settingsMaySetUpTheMachine() {
     }
     // Defaults standing in for values that could not be read would replace the machine's own
     // calibration: nothing goes out until the settings are mended.
-    panels_->setText(StatusPanels::kProgress,
-                     tr("Impostazioni incomplete: centralina non configurata"));
+    panels_->setTranslatedText(StatusPanels::kProgress, "TMain",
+                               QT_TR_NOOP("Impostazioni incomplete: centralina non configurata"));
     if (heldConfigurationReason_ != settings.loadProblem) {
         heldConfigurationReason_ = settings.loadProblem;
         logEvent("configurazione non inviata, impostazioni incomplete: " +
@@ -148,8 +149,9 @@ QCoro::Task<> TMain::applyBoardCode() {
         });
         if (rotation) {
             const bool clockwise = *rotation == 1;
-            panels_->setText(StatusPanels::kProgress,
-                             clockwise ? tr("set Encoder orario") : tr("set Encoder antiorario"));
+            panels_->setTranslatedText(StatusPanels::kProgress, "TMain",
+                                       clockwise ? QT_TR_NOOP("set Encoder orario")
+                                                 : QT_TR_NOOP("set Encoder antiorario"));
             const bool wanted = machineSettings().rotdirection;
             if (clockwise != wanted && setUp)
                 co_await controller_->exchange(

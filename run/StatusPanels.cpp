@@ -1,5 +1,7 @@
 #include "StatusPanels.h"
 
+#include "TranslatedTexts.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
@@ -30,7 +32,12 @@ StatusPanels::StatusPanels(QStatusBar* bar)
 }
 
 void StatusPanels::setText(int panel, const QString& text) {
+    forgetTranslatedText(label(panel));
     label(panel)->setText(text);
+}
+
+void StatusPanels::setTranslatedText(int panel, const char* context, const char* source) {
+    ::setTranslatedText(label(panel), context, source);
 }
 
 QString StatusPanels::text(int panel) const {

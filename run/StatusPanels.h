@@ -22,6 +22,8 @@ public:
     explicit StatusPanels(QStatusBar* bar);
 
     void setText(int panel, const QString& text);
+    // A fixed text in the language in force, set again when the language changes.
+    void setTranslatedText(int panel, const char* context, const char* source);
     QString text(int panel) const;
     void setRightAligned(int panel, bool right);
 

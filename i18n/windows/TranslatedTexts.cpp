@@ -77,6 +77,10 @@ void setTranslatedText(QObject* control, const char* context, const char* source
     retranslateOne(control);
 }
 
+void forgetTranslatedText(QObject* control) {
+    control->setProperty(kText, QVariant());
+}
+
 void setTranslatedToolTip(QWidget* control, const char* context, const char* source) {
     remember(control, kToolTip, context, source, -1);
     retranslateOne(control);

@@ -15,5 +15,8 @@ void setTranslatedToolTip(QWidget* control, const char* context, const char* sou
 // The tab title of a page of a QTabWidget (set once the page is in its tab widget).
 void setTranslatedTabText(QWidget* page, const char* context, const char* source, int number = -1);
 
+// The control's text is data from now on: no sweep sets it again.
+void forgetTranslatedText(QObject* control);
+
 // Sets again every text under root (root included) that the functions above remembered.
 void retranslateTexts(QObject* root);

@@ -105,10 +105,11 @@ TEST_F(LanguagesInTheRun, StartsInTheLanguageOfTheSettingWithoutTotalsOrPrintSet
 
 struct Shown {
     const char* entry;
-    const char* work;  // the title of "&Lavorazione"
-    const char* lot;   // the group box "Partita"
-    const char* feed;  // "Blocco Alimentazione"
-    const char* chart; // the tab of the first quality page
+    const char* work;   // the title of "&Lavorazione"
+    const char* lot;    // the group box "Partita"
+    const char* feed;   // "Blocco Alimentazione"
+    const char* chart;  // the tab of the first quality page
+    const char* reject; // the reject station's panel, set once at start-up
 };
 
 // Back and forth through the languages from the menu, as the operator does: every key control
@@ -116,14 +117,21 @@ struct Shown {
 TEST_F(LanguagesInTheRun, OpenWindowFollowsEverySwitchBackAndForth) {
     install({"ITA", "ENG", "DEU", "ELL", "ESO", "FRA", "PTG"});
     startIn("it");
-    const Shown italian{"Italiano", "&Lavorazione", "Partita", "Blocco Alimentazione", "Qualita 1"};
+    const Shown italian{"Italiano",  "&Lavorazione", "Partita", "Blocco Alimentazione",
+                        "Qualita 1", "0-SCARTI off "};
     for (const Shown& shown :
-         {Shown{"Tedesco", "&Verarbeitung", "Partie", "Zufuhr gesperrt", "Qualität 1"},
-          Shown{"Greco", "&Επεξεργασία", "Παρτίδα", "Διακοπή τροφοδοσίας", "Ποιότητα 1"}, italian,
-          Shown{"Inglese", "&Work", "Lot", "Feed stopped", "Quality 1"},
-          Shown{"Spagnolo", "&Trabajo", "Partida", "Alimentación bloqueada", "Calidad 1"},
-          Shown{"Portoghese", "&Trabalho", "Lote", "Alimentação bloqueada", "Qualidade 1"},
-          Shown{"Francese", "P&roduction", "Lot", "Alimentation bloquée", "Qualité 1"}, italian}) {
+         {Shown{"Tedesco", "&Verarbeitung", "Partie", "Zufuhr gesperrt", "Qualität 1",
+                "0-AUSSCHUSS aus "},
+          Shown{"Greco", "&Επεξεργασία", "Παρτίδα", "Διακοπή τροφοδοσίας", "Ποιότητα 1",
+                "0-ΑΠΟΡΡΙΨΕΙΣ off "},
+          italian, Shown{"Inglese", "&Work", "Lot", "Feed stopped", "Quality 1", "0-REJECT off "},
+          Shown{"Spagnolo", "&Trabajo", "Partida", "Alimentación bloqueada", "Calidad 1",
+                "0-DESTRÍO off "},
+          Shown{"Portoghese", "&Trabalho", "Lote", "Alimentação bloqueada", "Qualidade 1",
+                "0-REFUGO off "},
+          Shown{"Francese", "P&roduction", "Lot", "Alimentation bloquée", "Qualité 1",
+                "0-ÉCARTS off "},
+          italian}) {
         SCOPED_TRACE(shown.entry);
         chooseLanguage(shown.entry);
         EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("MenuLavorazione"))->title(),
@@ -134,6 +142,8 @@ TEST_F(LanguagesInTheRun, OpenWindowFollowsEverySwitchBackAndForth) {
                   QString::fromUtf8(shown.feed));
         EXPECT_EQ(window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->tabText(0),
                   QString::fromUtf8(shown.chart));
+        EXPECT_EQ(window->panels().text(StatusPanels::kRejectState),
+                  QString::fromUtf8(shown.reject));
         EXPECT_EQ(entries(&QAction::isChecked), QStringList{QLatin1String(shown.entry)});
     }
     EXPECT_EQ(totalsRuns, 8) << "every choice from the menu shows the totals";
