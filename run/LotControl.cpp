@@ -74,7 +74,8 @@ QCoro::Task<> LotControl::zeroCounters(const char* letter) {
         if (window_.closing())
             co_return;
         if (zeroed)
-            window_.panels().setText(StatusPanels::kRejectState, tr("1-SCARTI ON "));
+            window_.panels().setTranslatedText(StatusPanels::kRejectState, "LotControl",
+                                               QT_TR_NOOP("1-SCARTI ON "));
         else
             window_.boxes().error(tr("richiesta totali della centralina scarti non risposta!"));
     }

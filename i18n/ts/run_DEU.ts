@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="it_IT">
 <context>
+    <name>LotControl</name>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>Die Steuerung ist ausgeschaltet, bitte einschalten!</translation>
+    </message>
+    <message>
+        <source>I totali verranno azzerati, vuoi continuare ?</source>
+        <translation>Die Summen werden genullt, möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>1-SCARTI ON </source>
+        <translation>1-AUSSCHUSS EIN </translation>
+    </message>
+    <message>
+        <source>richiesta totali della centralina scarti non risposta!</source>
+        <translation>Die Ausschusssteuerung hat die Summenanfrage nicht beantwortet!</translation>
+    </message>
+    <message>
+        <source>Fine partita: i totali della partita non sono stati letti.
+La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+        <translation>Partieende: Die Summen der Partie wurden nicht gelesen.
+Der Lieferschein wurde nicht gespeichert und die Summen wurden nicht genullt: F9 drücken, um es zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>Fine partita: la bolla non è stata salvata.
+%1
+I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+        <translation>Partieende: Der Lieferschein wurde nicht gespeichert.
+%1
+Die Summen wurden nicht genullt: Nach Behebung der Ursache F9 drücken, um ihn erneut zu speichern.</translation>
+    </message>
+</context>
+<context>
     <name>LotPanel</name>
     <message>
         <source>Partita</source>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR" sourcelanguage="it_IT">
 <context>
+    <name>LotControl</name>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>Ο ελεγκτής είναι σβηστός, παρακαλώ ενεργοποιήστε τον!</translation>
+    </message>
+    <message>
+        <source>I totali verranno azzerati, vuoi continuare ?</source>
+        <translation>Τα σύνολα θα μηδενιστούν, θέλετε να συνεχίσετε;</translation>
+    </message>
+    <message>
+        <source>1-SCARTI ON </source>
+        <translation>1-ΑΠΟΡΡΙΨΕΙΣ ON </translation>
+    </message>
+    <message>
+        <source>richiesta totali della centralina scarti non risposta!</source>
+        <translation>ο ελεγκτής απορρίψεων δεν απάντησε στο αίτημα συνόλων!</translation>
+    </message>
+    <message>
+        <source>Fine partita: i totali della partita non sono stati letti.
+La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+        <translation>Τέλος παρτίδας: τα σύνολα της παρτίδας δεν διαβάστηκαν.
+Το δελτίο αποστολής δεν αποθηκεύτηκε και τα σύνολα δεν μηδενίστηκαν: πατήστε F9 για επανάληψη.</translation>
+    </message>
+    <message>
+        <source>Fine partita: la bolla non è stata salvata.
+%1
+I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+        <translation>Τέλος παρτίδας: το δελτίο αποστολής δεν αποθηκεύτηκε.
+%1
+Τα σύνολα δεν μηδενίστηκαν: αφού αρθεί η αιτία, πατήστε F9 για να αποθηκευτεί ξανά.</translation>
+    </message>
+</context>
+<context>
     <name>LotPanel</name>
     <message>
         <source>Partita</source>

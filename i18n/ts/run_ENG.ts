@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>LotControl</name>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>The controller is off, please switch it on!</translation>
+    </message>
+    <message>
+        <source>I totali verranno azzerati, vuoi continuare ?</source>
+        <translation>The totals will be zeroed, do you want to continue?</translation>
+    </message>
+    <message>
+        <source>1-SCARTI ON </source>
+        <translation>1-REJECT ON </translation>
+    </message>
+    <message>
+        <source>richiesta totali della centralina scarti non risposta!</source>
+        <translation>the reject station controller did not answer the totals request!</translation>
+    </message>
+    <message>
+        <source>Fine partita: i totali della partita non sono stati letti.
+La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+        <translation>End of lot: the lot totals were not read.
+The delivery note was not stored and the totals were not zeroed: press F9 to try again.</translation>
+    </message>
+    <message>
+        <source>Fine partita: la bolla non è stata salvata.
+%1
+I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+        <translation>End of lot: the delivery note was not stored.
+%1
+The totals were not zeroed: once the cause is removed, press F9 to store it again.</translation>
+    </message>
+</context>
+<context>
     <name>LotPanel</name>
     <message>
         <source>Partita</source>

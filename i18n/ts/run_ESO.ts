@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>LotControl</name>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>La centralita está apagada, ¡enciéndala por favor!</translation>
+    </message>
+    <message>
+        <source>I totali verranno azzerati, vuoi continuare ?</source>
+        <translation>Los totales se pondrán a cero, ¿desea continuar?</translation>
+    </message>
+    <message>
+        <source>1-SCARTI ON </source>
+        <translation>1-DESTRÍO ON </translation>
+    </message>
+    <message>
+        <source>richiesta totali della centralina scarti non risposta!</source>
+        <translation>¡la centralita de destrío no ha respondido a la petición de totales!</translation>
+    </message>
+    <message>
+        <source>Fine partita: i totali della partita non sono stati letti.
+La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+        <translation>Fin de partida: no se han leído los totales de la partida.
+El albarán no se ha guardado y los totales no se han puesto a cero: pulse F9 para repetir.</translation>
+    </message>
+    <message>
+        <source>Fine partita: la bolla non è stata salvata.
+%1
+I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+        <translation>Fin de partida: el albarán no se ha guardado.
+%1
+Los totales no se han puesto a cero: eliminada la causa, pulse F9 para guardarlo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>LotPanel</name>
     <message>
         <source>Partita</source>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="it_IT">
 <context>
+    <name>LotControl</name>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>Le contrôleur est éteint, veuillez l&apos;allumer !</translation>
+    </message>
+    <message>
+        <source>I totali verranno azzerati, vuoi continuare ?</source>
+        <translation>Les totaux seront remis à zéro, voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>1-SCARTI ON </source>
+        <translation>1-ÉCARTS ON </translation>
+    </message>
+    <message>
+        <source>richiesta totali della centralina scarti non risposta!</source>
+        <translation>le contrôleur d&apos;écarts n&apos;a pas répondu à la demande de totaux !</translation>
+    </message>
+    <message>
+        <source>Fine partita: i totali della partita non sono stati letti.
+La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+        <translation>Fin de lot : les totaux du lot n&apos;ont pas été lus.
+Le bon de livraison n&apos;a pas été enregistré et les totaux n&apos;ont pas été remis à zéro : appuyez sur F9 pour recommencer.</translation>
+    </message>
+    <message>
+        <source>Fine partita: la bolla non è stata salvata.
+%1
+I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+        <translation>Fin de lot : le bon de livraison n&apos;a pas été enregistré.
+%1
+Les totaux n&apos;ont pas été remis à zéro : une fois la cause éliminée, appuyez sur F9 pour l&apos;enregistrer à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>LotPanel</name>
     <message>
         <source>Partita</source>

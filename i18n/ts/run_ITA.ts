@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>LotControl</name>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>La centralina è spenta, accenderla per favore!</translation>
+    </message>
+    <message>
+        <source>I totali verranno azzerati, vuoi continuare ?</source>
+        <translation>I totali verranno azzerati, vuoi continuare ?</translation>
+    </message>
+    <message>
+        <source>1-SCARTI ON </source>
+        <translation>1-SCARTI ON </translation>
+    </message>
+    <message>
+        <source>richiesta totali della centralina scarti non risposta!</source>
+        <translation>richiesta totali della centralina scarti non risposta!</translation>
+    </message>
+    <message>
+        <source>Fine partita: i totali della partita non sono stati letti.
+La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+        <translation>Fine partita: i totali della partita non sono stati letti.
+La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</translation>
+    </message>
+    <message>
+        <source>Fine partita: la bolla non è stata salvata.
+%1
+I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+        <translation>Fine partita: la bolla non è stata salvata.
+%1
+I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>LotPanel</name>
     <message>
         <source>Partita</source>

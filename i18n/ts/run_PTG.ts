@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="it_IT">
 <context>
+    <name>LotControl</name>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>A central está desligada, ligue-a por favor!</translation>
+    </message>
+    <message>
+        <source>I totali verranno azzerati, vuoi continuare ?</source>
+        <translation>Os totais serão zerados, deseja continuar?</translation>
+    </message>
+    <message>
+        <source>1-SCARTI ON </source>
+        <translation>1-REFUGO ON </translation>
+    </message>
+    <message>
+        <source>richiesta totali della centralina scarti non risposta!</source>
+        <translation>a central de refugo não respondeu ao pedido de totais!</translation>
+    </message>
+    <message>
+        <source>Fine partita: i totali della partita non sono stati letti.
+La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+        <translation>Fim do lote: os totais do lote não foram lidos.
+A guia de remessa não foi guardada e os totais não foram zerados: prima F9 para repetir.</translation>
+    </message>
+    <message>
+        <source>Fine partita: la bolla non è stata salvata.
+%1
+I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+        <translation>Fim do lote: a guia de remessa não foi guardada.
+%1
+Os totais não foram zerados: eliminada a causa, prima F9 para a guardar de novo.</translation>
+    </message>
+</context>
+<context>
     <name>LotPanel</name>
     <message>
         <source>Partita</source>
