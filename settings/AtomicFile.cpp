@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,9 +11,12 @@
 
 namespace {
 
-QString systemError(const QString& what, const QString& path) {
+// what is a text of the context "AtomicFile", translated here.
+QString systemError(const char* what, const QString& path) {
+    // Read before anything else can change errno.
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     return QStringLiteral("%1 \"%2\": %3")
-        .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
+        .arg(QCoreApplication::translate("AtomicFile", what), path, reason);
 }
 
 bool writeAll(int fd, const QByteArray& contents) {
@@ -48,13 +52,15 @@ bool syncFolder(const QString& folder) {
 bool writeFileAtomically(const QString& path, const QByteArray& contents, QString& error) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("Impossibile creare la cartella \"%1\"").arg(folder);
+        error = QCoreApplication::translate("AtomicFile", "Impossibile creare la cartella \"%1\"")
+                    .arg(folder);
         return false;
     }
     QByteArray tempName = QFile::encodeName(path) + ".XXXXXX";
     const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = systemError(QStringLiteral("Impossibile creare"), QFile::decodeName(tempName));
+        error = systemError(QT_TRANSLATE_NOOP("AtomicFile", "Impossibile creare"),
+                            QFile::decodeName(tempName));
         return false;
     }
     const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
@@ -63,18 +69,19 @@ bool writeFileAtomically(const QString& path, const QByteArray& contents, QStrin
     if (!written) {
         ::unlink(tempName.constData());
         errno = writeErrno;
-        error = systemError(QStringLiteral("Impossibile scrivere"), path);
+        error = systemError(QT_TRANSLATE_NOOP("AtomicFile", "Impossibile scrivere"), path);
         return false;
     }
     if (::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0) {
         const int renameErrno = errno;
         ::unlink(tempName.constData());
         errno = renameErrno;
-        error = systemError(QStringLiteral("Impossibile sostituire"), path);
+        error = systemError(QT_TRANSLATE_NOOP("AtomicFile", "Impossibile sostituire"), path);
         return false;
     }
     if (!syncFolder(folder)) {
-        error = systemError(QStringLiteral("Impossibile rendere durevole"), folder);
+        error =
+            systemError(QT_TRANSLATE_NOOP("AtomicFile", "Impossibile rendere durevole"), folder);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "RegFileFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -49,7 +50,7 @@ bool FileSettingsStore::read(SettingsTree& tree, QString& error) const {
 bool FileSettingsStore::write(const SettingsTree& tree, QString& error) {
     SettingsTree current;
     if (!readFile(path_, current, error)) {
-        error += QStringLiteral(" (file non sovrascritto)");
+        error += QCoreApplication::translate("FileSettingsStore", " (file non sovrascritto)");
         return false;
     }
     return writeFileAtomically(path_, formatRegFile(tree), error);

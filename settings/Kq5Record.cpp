@@ -3,6 +3,7 @@
 #include "MachineSettings.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -55,12 +56,12 @@ SettingsOutcome writeKq5File(const MachineSettings& settings, const QString& fol
     QFile file(QDir(folder).filePath(QLatin1String(kKq5FileName)));
     // ReadWrite opens an existing file without truncating it, as the old tools expect.
     if (!file.open(QIODevice::ReadWrite)) {
-        return {QStringLiteral("Impossibile aprire \"%1\": %2")
+        return {QCoreApplication::translate("Kq5Record", "Impossibile aprire \"%1\": %2")
                     .arg(file.fileName(), file.errorString())};
     }
     const QByteArray record = kq5Record(settings);
     if (file.write(record) != record.size() || !file.flush()) {
-        return {QStringLiteral("Impossibile scrivere \"%1\": %2")
+        return {QCoreApplication::translate("Kq5Record", "Impossibile scrivere \"%1\": %2")
                     .arg(file.fileName(), file.errorString())};
     }
     return {};

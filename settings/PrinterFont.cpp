@@ -3,6 +3,8 @@
 #include "MachineSettings.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 void applyFontStyles(const QString& styleList, PrinterFont& font) {
     const int comma = styleList.indexOf(u',');
     if (comma < 0) {
@@ -26,8 +28,9 @@ PrinterFont printerFont(const MachineSettings& settings, QString* error) {
     if (const std::optional<std::int32_t> size = strictInt(settings.prn_font_size.toStdString())) {
         font.pointSize = *size;
     } else if (error != nullptr) {
-        *error = QStringLiteral("Impostazione \"prn_font_size\": \"%1\" non è un numero intero "
-                                "valido")
+        *error = QCoreApplication::translate(
+                     "PrinterFont", "Impostazione \"prn_font_size\": \"%1\" non è un numero intero "
+                                    "valido")
                      .arg(settings.prn_font_size);
     }
     applyFontStyles(settings.prn_font_set, font);

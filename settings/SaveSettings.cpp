@@ -6,6 +6,8 @@
 #include "ServicePassword.h"
 #include "TareMode.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString aligned(int value, int width) {
@@ -130,8 +132,10 @@ SettingsOutcome saveSettings(MachineSettings& settings, ISettingsStore& store,
                              const QString& workingFolder) {
     // The defaults standing in for what could not be read would overwrite the stored values.
     if (settings.incomplete()) {
-        return {QStringLiteral("Impostazioni non salvate: la lettura era incompleta e le "
-                               "impostazioni memorizzate verrebbero perse. Correggere prima:\n%1")
+        return {QCoreApplication::translate(
+                    "SaveSettings", "Impostazioni non salvate: la lettura era incompleta e le "
+                                    "impostazioni memorizzate verrebbero perse. Correggere "
+                                    "prima:\n%1")
                     .arg(settings.loadProblem)};
     }
     SettingsOutcome outcome = writeKq5File(settings, workingFolder);

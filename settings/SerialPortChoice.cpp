@@ -12,6 +12,11 @@ QString portItemText(int port) {
     return port == 0 ? QString::fromLatin1(kPortDisabledItem) : QStringLiteral("COM%1").arg(port);
 }
 
+QString portItemCaption(int port) {
+    return port == 0 ? QCoreApplication::translate("SerialPortChoice", kPortDisabledItem)
+                     : portItemText(port);
+}
+
 int portFromItemText(const QString& itemText, int currentPort) {
     if (itemText.size() <= 3) {
         return currentPort;

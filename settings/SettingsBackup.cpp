@@ -198,7 +198,9 @@ MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile) {
         } else if (const auto number = strictInt(parsed->value.toStdString())) {
             orv.set(parsed->name, SettingValue::fromInteger(*number));
         } else {
-            badLine = QStringLiteral("\"%1\", riga %2: \"%3\" non è un numero intero valido")
+            badLine = text(QT_TRANSLATE_NOOP("SettingsBackup",
+                                             "\"%1\", riga %2: \"%3\" non è un numero intero "
+                                             "valido"))
                           .arg(chosenFile)
                           .arg(i + 1)
                           .arg(parsed->value);

@@ -2,6 +2,8 @@
 
 #include "MachineSettings.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kLargestStep = 6;
@@ -16,9 +18,10 @@ TareMode tareMode(const MachineSettings& s) {
 }
 
 QStringList tareItems() {
-    QStringList items{QStringLiteral("TARA/LINEA"), QStringLiteral("TARA/TAZZA")};
+    QStringList items{QCoreApplication::translate("TareMode", "TARA/LINEA"),
+                      QCoreApplication::translate("TareMode", "TARA/TAZZA")};
     for (int step = 1; step <= kLargestStep; ++step) {
-        items << QStringLiteral("TARA INC.(%1gr)").arg(step);
+        items << QCoreApplication::translate("TareMode", "TARA INC.(%1gr)").arg(step);
     }
     return items;
 }

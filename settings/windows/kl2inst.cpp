@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <span>
 
 namespace {
 
@@ -33,11 +35,34 @@ QStringList numbers(int first, int last) {
     return items;
 }
 
-QStringList portItems(int highest) {
-    QStringList items{QString::fromLatin1(kPortDisabledItem)};
-    for (int port = 1; port <= highest; ++port)
-        items << QStringLiteral("COM%1").arg(port);
+// Each item holds its Italian text as data: that is what is read back, whatever the language.
+void addPortItems(QComboBox* list, int highest) {
+    for (int port = 0; port <= highest; ++port)
+        list->addItem(portItemCaption(port), portItemText(port));
+}
+
+// The qualities and the magnet drives, in the order of their items.
+constexpr const char* kQualities[] = {QT_TRANSLATE_NOOP("TInstallazione", "Qualità1"),
+                                      QT_TRANSLATE_NOOP("TInstallazione", "Qualità2"),
+                                      QT_TRANSLATE_NOOP("TInstallazione", "Qualità3"),
+                                      QT_TRANSLATE_NOOP("TInstallazione", "Qualità4"),
+                                      QT_TRANSLATE_NOOP("TInstallazione", "Qualità5")};
+constexpr const char* kMagnetDrives[] = {QT_TRANSLATE_NOOP("TInstallazione", "variabile"),
+                                         QT_TRANSLATE_NOOP("TInstallazione", "100%"),
+                                         QT_TRANSLATE_NOOP("TInstallazione", "60% /3 Passi"),
+                                         QT_TRANSLATE_NOOP("TInstallazione", "100% /3 Passi")};
+
+QStringList translated(std::span<const char* const> sources) {
+    QStringList items;
+    for (const char* source : sources)
+        items << TInstallazione::tr(source);
     return items;
+}
+
+// Puts the items in the language in force; the choice stays.
+void setItemTexts(QComboBox* list, const QStringList& items) {
+    for (int i = 0; i < list->count() && i < items.size(); ++i)
+        list->setItemText(i, items[i]);
 }
 
 // The pictures are looked for in the working folder, then beside the program.
@@ -60,13 +85,13 @@ TInstallazione::TInstallazione(QWidget* parent)
     : QDialog(parent)
     , refuse_([this](const QString& message) { showRefusal(this, message); }) {
     setObjectName(QStringLiteral("Installazione"));
-    setWindowTitle(tr("Installazione"));
+    texts_.add(this, QT_TR_NOOP("Installazione"));
 
-    auto* save = new QPushButton(tr("Salva"), this);
+    auto* save = texts_.add(new QPushButton(this), QT_TR_NOOP("Salva"));
     save->setObjectName(QStringLiteral("Salva"));
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &TInstallazione::save);
-    auto* print = new QPushButton(tr("Stampa"), this);
+    auto* print = texts_.add(new QPushButton(this), QT_TR_NOOP("Stampa"));
     print->setObjectName(QStringLiteral("Stampa"));
     print->setAutoDefault(false);
     print->setEnabled(false);
@@ -88,9 +113,34 @@ TInstallazione::TInstallazione(QWidget* parent)
     layout->addLayout(buttons);
 }
 
+void TInstallazione::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TInstallazione::retranslate() {
+    texts_.retranslate();
+    for (QComboBox* port : ports_)
+        port->setItemText(0, portItemCaption(0));
+    for (QComboBox* quality : qualities_)
+        setItemTexts(quality, translated(kQualities));
+    setItemTexts(magnet_, translated(kMagnetDrives));
+    setItemTexts(tare_, tareItems());
+    for (std::size_t line = 0; line < lineCaptions_.size(); ++line)
+        lineCaptions_[line]->setText(tr("Linea %1").arg(line + 1));
+    for (std::size_t exit = 0; exit < exitCaptions_.size(); ++exit)
+        exitCaptions_[exit]->setText(tr("Us. %1").arg(exit + 1));
+    showDirection();
+}
+
 QComboBox* TInstallazione::list(const QString& name, const QStringList& items) {
     auto* box = new QComboBox(this);
     box->setObjectName(name);
+    // Its items change with the language: the list widens with the longest, and the dialog with
+    // it, also while it is open.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setSizePolicy(QSizePolicy::Minimum, box->sizePolicy().verticalPolicy());
     box->addItems(items);
     box->setCurrentIndex(-1);
     return box;
@@ -104,8 +154,8 @@ QLineEdit* TInstallazione::edit(const QString& name, int maxLength) {
     return field;
 }
 
-QLabel* TInstallazione::addRow(QGridLayout* grid, int row, const QString& caption, QWidget* field) {
-    auto* label = new QLabel(caption, field->parentWidget());
+QLabel* TInstallazione::addRow(QGridLayout* grid, int row, const char* caption, QWidget* field) {
+    auto* label = texts_.add(new QLabel(field->parentWidget()), caption);
     label->setBuddy(field);
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);
@@ -113,15 +163,21 @@ QLabel* TInstallazione::addRow(QGridLayout* grid, int row, const QString& captio
 }
 
 QWidget* TInstallazione::buildMachine() {
-    auto* box = new QGroupBox(tr("Macchina"), this);
+    auto* box = texts_.add(new QGroupBox(this), QT_TR_NOOP("Macchina"));
     auto* grid = new QGridLayout(box);
-    ports_[0] = list(QStringLiteral("ComSel1"), portItems(kHighestControllerPort));
-    ports_[1] = list(QStringLiteral("ComSel2"), portItems(kHighestReaderPort));
-    ports_[2] = list(QStringLiteral("ComSel3"), portItems(kHighestReaderPort));
+    const std::pair<const char*, int> ports[] = {{"ComSel1", kHighestControllerPort},
+                                                 {"ComSel2", kHighestReaderPort},
+                                                 {"ComSel3", kHighestReaderPort}};
+    for (std::size_t i = 0; i < ports_.size(); ++i) {
+        ports_[i] = list(QLatin1String(ports[i].first), {});
+        addPortItems(ports_[i], ports[i].second);
+        ports_[i]->setCurrentIndex(-1);
+    }
     lines_ = list(QStringLiteral("LineeSel1"), numbers(1, kLines));
     exits_ = list(QStringLiteral("UsciteSel2"), numbers(1, kExits));
     cups_ = edit(QStringLiteral("NumTazze1"), 4);
-    magnet_ = list(QStringLiteral("TipoAttivMagn1"), {tr("variabile"), tr("100%")});
+    magnet_ = list(QStringLiteral("TipoAttivMagn1"),
+                   translated(std::span(kMagnetDrives).first(kMagnetItems)));
     encoderZero_ = edit(QStringLiteral("FaseZero"), 2);
     direction_ = new QToolButton(this);
     direction_->setObjectName(QStringLiteral("SpeedButton1"));
@@ -131,15 +187,16 @@ QWidget* TInstallazione::buildMachine() {
         right_ = !right_;
         showDirection();
     });
-    const std::pair<QString, QWidget*> rows[] = {{tr("Seriale Centralina"), ports_[0]},
-                                                 {tr("Seriale S. Barcode"), ports_[1]},
-                                                 {tr("Seriale S. Scarti"), ports_[2]},
-                                                 {tr("Numero linee"), lines_},
-                                                 {tr("Numero Uscite"), exits_},
-                                                 {tr("Numero Tazze/L."), cups_},
-                                                 {tr("Tipo attiv. Magn."), magnet_},
-                                                 {tr("Fase Zero Encoder"), encoderZero_},
-                                                 {tr("verso rotazione encoder"), direction_}};
+    const std::pair<const char*, QWidget*> rows[] = {
+        {QT_TR_NOOP("Seriale Centralina"), ports_[0]},
+        {QT_TR_NOOP("Seriale S. Barcode"), ports_[1]},
+        {QT_TR_NOOP("Seriale S. Scarti"), ports_[2]},
+        {QT_TR_NOOP("Numero linee"), lines_},
+        {QT_TR_NOOP("Numero Uscite"), exits_},
+        {QT_TR_NOOP("Numero Tazze/L."), cups_},
+        {QT_TR_NOOP("Tipo attiv. Magn."), magnet_},
+        {QT_TR_NOOP("Fase Zero Encoder"), encoderZero_},
+        {QT_TR_NOOP("verso rotazione encoder"), direction_}};
     int row = 0;
     for (const auto& [caption, field] : rows) {
         QLabel* label = addRow(grid, row++, caption, field);
@@ -154,13 +211,12 @@ QWidget* TInstallazione::buildMachine() {
 }
 
 QWidget* TInstallazione::buildLines() {
-    auto* box = new QGroupBox(tr("Linee"), this);
+    auto* box = texts_.add(new QGroupBox(this), QT_TR_NOOP("Linee"));
     auto* grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(tr("Lettura I/F"), box), 0, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("K-peso"), box), 0, 3);
-    grid->addWidget(new QLabel(tr("Qualita linee"), box), 0, 4);
-    const QStringList qualities = {tr("Qualità1"), tr("Qualità2"), tr("Qualità3"), tr("Qualità4"),
-                                   tr("Qualità5")};
+    grid->addWidget(texts_.add(new QLabel(box), QT_TR_NOOP("Lettura I/F")), 0, 1, 1, 2);
+    grid->addWidget(texts_.add(new QLabel(box), QT_TR_NOOP("K-peso")), 0, 3);
+    grid->addWidget(texts_.add(new QLabel(box), QT_TR_NOOP("Qualita linee")), 0, 4);
+    const QStringList qualities = translated(kQualities);
     for (int line = 0; line < kLines; ++line) {
         const int n = line + 1;
         windowStart_[line] = edit(QStringLiteral("Ini%1").arg(n), 2);
@@ -169,7 +225,8 @@ QWidget* TInstallazione::buildLines() {
         // The first list's name has a small c, as it always had.
         qualities_[line] =
             list(n == 1 ? QStringLiteral("comboq1") : QStringLiteral("Comboq%1").arg(n), qualities);
-        grid->addWidget(new QLabel(tr("Linea %1").arg(n), box), n, 0);
+        lineCaptions_[line] = new QLabel(tr("Linea %1").arg(n), box);
+        grid->addWidget(lineCaptions_[line], n, 0);
         grid->addWidget(windowStart_[line], n, 1);
         grid->addWidget(windowEnd_[line], n, 2);
         grid->addWidget(kappa_[line], n, 3);
@@ -182,7 +239,7 @@ QWidget* TInstallazione::buildLines() {
 }
 
 QWidget* TInstallazione::buildTare() {
-    auto* box = new QGroupBox(tr("Tara e fine campione"), this);
+    auto* box = texts_.add(new QGroupBox(this), QT_TR_NOOP("Tara e fine campione"));
     auto* grid = new QGridLayout(box);
     tare_ = list(QStringLiteral("tiptara"), tareItems());
     tareDelay_ = edit(QStringLiteral("rittara"), 3);
@@ -191,11 +248,11 @@ QWidget* TInstallazione::buildTare() {
     sampleEndDelay_ = edit(QStringLiteral("ritfc"), 2);
     magnetTime_ = edit(QStringLiteral("DurataMagn"), 2);
     magnetTime_->setInputMask(QStringLiteral("00"));
-    const std::pair<QString, QWidget*> rows[] = {{tr("Tipo Tara"), tare_},
-                                                 {tr("Rit. Tara"), tareDelay_},
-                                                 {tr("Dist. FC"), sampleEndDistance_},
-                                                 {tr("Durata FC"), sampleEndDuration_},
-                                                 {tr("ritardo FC"), sampleEndDelay_}};
+    const std::pair<const char*, QWidget*> rows[] = {{QT_TR_NOOP("Tipo Tara"), tare_},
+                                                     {QT_TR_NOOP("Rit. Tara"), tareDelay_},
+                                                     {QT_TR_NOOP("Dist. FC"), sampleEndDistance_},
+                                                     {QT_TR_NOOP("Durata FC"), sampleEndDuration_},
+                                                     {QT_TR_NOOP("ritardo FC"), sampleEndDelay_}};
     int row = 0;
     for (const auto& [caption, field] : rows)
         addRow(grid, row++, caption, field);
@@ -206,11 +263,12 @@ QWidget* TInstallazione::buildTare() {
 
 QWidget* TInstallazione::buildExits() {
     // The exit distances are set at the factory: kept and saved, not shown.
-    auto* box = new QGroupBox(tr("Distanza Uscite"), this);
+    auto* box = texts_.add(new QGroupBox(this), QT_TR_NOOP("Distanza Uscite"));
     auto* grid = new QGridLayout(box);
     for (int exit = 0; exit < kExits; ++exit) {
         exitDistance_[exit] = edit(QStringLiteral("Dist%1").arg(exit + 1), 2);
-        grid->addWidget(new QLabel(tr("Us. %1").arg(exit + 1), box), exit / 10 * 2, exit % 10);
+        exitCaptions_[exit] = new QLabel(tr("Us. %1").arg(exit + 1), box);
+        grid->addWidget(exitCaptions_[exit], exit / 10 * 2, exit % 10);
         grid->addWidget(exitDistance_[exit], exit / 10 * 2 + 1, exit % 10);
     }
     box->hide();

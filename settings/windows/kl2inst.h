@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -43,10 +45,18 @@ public:
 
     bool rightDirection() const { return right_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // "variabile" and "100%"; the boards above code 1 add the same two in three steps.
+    static constexpr int kMagnetItems = 2;
+
+    // Every text of the dialog in the language in force.
+    void retranslate();
     QComboBox* list(const QString& name, const QStringList& items);
     QLineEdit* edit(const QString& name, int maxLength);
-    QLabel* addRow(QGridLayout* grid, int row, const QString& caption, QWidget* field);
+    QLabel* addRow(QGridLayout* grid, int row, const char* caption, QWidget* field);
     QWidget* buildMachine();
     QWidget* buildLines();
     QWidget* buildTare();
@@ -59,6 +69,9 @@ private:
     void showDirection();
     void save();
 
+    WindowTexts texts_{"TInstallazione"};
+    std::array<QLabel*, 4> lineCaptions_{};
+    std::array<QLabel*, 30> exitCaptions_{};
     Refusal refuse_;
     Print print_;
     QPushButton* printButton_ = nullptr;

@@ -13,9 +13,8 @@
 
 namespace {
 
-// The magnet-drive items: "variabile" and "100%", then on the newer boards the same two driven
-// in three steps.
-constexpr int kMagnetItems = 2;
+// The magnet-drive items (kMagnetItems): "variabile" and "100%", then on the newer boards the
+// same two driven in three steps.
 constexpr int kVariableItem = 0;
 constexpr int kFullItem = 1;
 constexpr int kTipoattVariable = 1;
@@ -128,7 +127,7 @@ void TInstallazione::fill(const MachineSettings& settings, bool magnetThreeStep,
                                       settings.porta_scarti};
     for (std::size_t i = 0; i < ports_.size(); ++i) {
         // A port the list does not hold leaves the selection as it was.
-        const int item = ports_[i]->findText(portItemText(ports[i]));
+        const int item = ports_[i]->findData(portItemText(ports[i]));
         if (item >= 0)
             ports_[i]->setCurrentIndex(item);
     }
@@ -140,8 +139,11 @@ void TInstallazione::fill(const MachineSettings& settings, bool magnetThreeStep,
     right_ = settings.rotdirection;
     showDirection();
 
-    if (threeStepBoard && magnet_->count() == kMagnetItems)
-        magnet_->addItems({tr("60% /3 Passi"), tr("100% /3 Passi")});
+    if (threeStepBoard && magnet_->count() == kMagnetItems) {
+        // Their texts come with the others, in the language in force.
+        magnet_->addItems({QString(), QString()});
+        retranslate();
+    }
     const int threeStepOffset = magnetThreeStep ? kMagnetItems : 0;
     if (settings.tipoatt == kTipoattVariable)
         magnet_->setCurrentIndex(kVariableItem + threeStepOffset);
@@ -177,6 +179,6 @@ QString TInstallazione::readBack(MachineSettings& settings, bool& magnetThreeSte
     }
     int* ports[] = {&settings.porta_com, &settings.porta_aux, &settings.porta_scarti};
     for (std::size_t i = 0; i < ports_.size(); ++i)
-        *ports[i] = portFromItemText(ports_[i]->currentText(), *ports[i]);
+        *ports[i] = portFromItemText(ports_[i]->currentData().toString(), *ports[i]);
     return {};
 }

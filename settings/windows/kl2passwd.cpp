@@ -1,5 +1,6 @@
 #include "kl2passwd.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,16 +10,16 @@
 Tpasswd::Tpasswd(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("passwd"));
-    setWindowTitle(tr("Password Accesso Servizio"));
+    texts_.add(this, QT_TR_NOOP("Password Accesso Servizio"));
 
-    auto* label = new QLabel(tr("Password"), this);
+    auto* label = texts_.add(new QLabel(this), QT_TR_NOOP("Password"));
     label->setObjectName(QStringLiteral("Label1"));
     passwd_ = new QLineEdit(this);
     passwd_->setObjectName(QStringLiteral("passwd"));
     passwd_->setEchoMode(QLineEdit::Password);
     label->setBuddy(passwd_);
 
-    auto* enter = new QPushButton(tr("Entra"), this);
+    auto* enter = texts_.add(new QPushButton(this), QT_TR_NOOP("Entra"));
     enter->setObjectName(QStringLiteral("Entra"));
     enter->setDefault(true);
     connect(enter, &QPushButton::clicked, this,
@@ -38,6 +39,12 @@ QString Tpasswd::typed() const {
 
 void Tpasswd::clear() {
     passwd_->clear();
+}
+
+void Tpasswd::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        texts_.retranslate();
+    QDialog::changeEvent(event);
 }
 
 void Tpasswd::showEvent(QShowEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -15,8 +17,10 @@ public:
     void clear();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    WindowTexts texts_{"Tpasswd"};
     QLineEdit* passwd_ = nullptr;
 };

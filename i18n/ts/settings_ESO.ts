@@ -1,0 +1,339 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="it_IT">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Impossibile creare la cartella &quot;%1&quot;</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Impossibile creare</source>
+        <translation>No se puede crear</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere</source>
+        <translation>No se puede escribir</translation>
+    </message>
+    <message>
+        <source>Impossibile sostituire</source>
+        <translation>No se puede sustituir</translation>
+    </message>
+    <message>
+        <source>Impossibile rendere durevole</source>
+        <translation>No se puede asegurar en disco</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFileDialogs</name>
+    <message>
+        <source>Selezionare un file nella Directory dove salvare i dati</source>
+        <translation>Seleccione un archivo en la carpeta donde guardar los datos</translation>
+    </message>
+    <message>
+        <source>apriil file di configurazione</source>
+        <translation>Abrir el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Configurazione (*.ini)</source>
+        <translation>Configuración (*.ini)</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSettingsStore</name>
+    <message>
+        <source> (file non sovrascritto)</source>
+        <translation> (archivo no sobrescrito)</translation>
+    </message>
+</context>
+<context>
+    <name>Kq5Record</name>
+    <message>
+        <source>Impossibile aprire &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterFont</name>
+    <message>
+        <source>Impostazione &quot;prn_font_size&quot;: &quot;%1&quot; non è un numero intero valido</source>
+        <translation>Parámetro &quot;prn_font_size&quot;: &quot;%1&quot; no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSettings</name>
+    <message>
+        <source>Impostazioni non salvate: la lettura era incompleta e le impostazioni memorizzate verrebbero perse. Correggere prima:
+%1</source>
+        <translation>Configuración no guardada: la lectura fue incompleta y se perderían los parámetros almacenados. Corrija primero:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortChoice</name>
+    <message>
+        <source>non abilitata</source>
+        <translation>deshabilitado</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsBackup</name>
+    <message>
+        <source>Dischetto sul floppy non presente o non leggibile!</source>
+        <translation>¡Soporte no presente o ilegible!</translation>
+    </message>
+    <message>
+        <source>La cartella &quot;%1&quot; non esiste: %2</source>
+        <translation>La carpeta &quot;%1&quot; no existe: %2</translation>
+    </message>
+    <message>
+        <source>nessun file scritto.</source>
+        <translation>no se ha escrito ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Salvataggio non eseguito, nessun file scritto: l&apos;impostazione &quot;%1&quot; contiene un a capo (o &quot;)=&quot; nel nome) e non si potrebbe ripristinare.</source>
+        <translation>Copia no realizada, ningún archivo escrito: el parámetro &quot;%1&quot; contiene un salto de línea (o &quot;)=&quot; en el nombre) y no se podría restaurar.</translation>
+    </message>
+    <message>
+        <source>Salvataggio effettuato!</source>
+        <translation>¡Copia realizada!</translation>
+    </message>
+    <message>
+        <source>nessuna impostazione ripristinata.</source>
+        <translation>no se ha restaurado ningún parámetro.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, riga %2: &quot;%3&quot; non è un numero intero valido</source>
+        <translation>&quot;%1&quot;, línea %2: &quot;%3&quot; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Ripristino effettuato!</source>
+        <translation>¡Restauración realizada!</translation>
+    </message>
+</context>
+<context>
+    <name>TInstallazione</name>
+    <message>
+        <source>Qualità1</source>
+        <translation>Calidad1</translation>
+    </message>
+    <message>
+        <source>Qualità2</source>
+        <translation>Calidad2</translation>
+    </message>
+    <message>
+        <source>Qualità3</source>
+        <translation>Calidad3</translation>
+    </message>
+    <message>
+        <source>Qualità4</source>
+        <translation>Calidad4</translation>
+    </message>
+    <message>
+        <source>Qualità5</source>
+        <translation>Calidad5</translation>
+    </message>
+    <message>
+        <source>variabile</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>60% /3 Passi</source>
+        <translation>60% /3 pasos</translation>
+    </message>
+    <message>
+        <source>100% /3 Passi</source>
+        <translation>100% /3 pasos</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Linea %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>Us. %1</source>
+        <translation>Salida %1</translation>
+    </message>
+    <message>
+        <source>Macchina</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
+        <source>Seriale Centralina</source>
+        <translation>Puerto serie controlador</translation>
+    </message>
+    <message>
+        <source>Seriale S. Barcode</source>
+        <translation>Puerto serie lector de códigos</translation>
+    </message>
+    <message>
+        <source>Seriale S. Scarti</source>
+        <translation>Puerto serie estación de destrío</translation>
+    </message>
+    <message>
+        <source>Numero linee</source>
+        <translation>Número de líneas</translation>
+    </message>
+    <message>
+        <source>Numero Uscite</source>
+        <translation>Número de salidas</translation>
+    </message>
+    <message>
+        <source>Numero Tazze/L.</source>
+        <translation>Cazoletas por línea</translation>
+    </message>
+    <message>
+        <source>Tipo attiv. Magn.</source>
+        <translation>Activación imanes</translation>
+    </message>
+    <message>
+        <source>Fase Zero Encoder</source>
+        <translation>Fase cero encoder</translation>
+    </message>
+    <message>
+        <source>verso rotazione encoder</source>
+        <translation>Sentido de giro encoder</translation>
+    </message>
+    <message>
+        <source>Linee</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Lettura I/F</source>
+        <translation>Lectura inicio/fin</translation>
+    </message>
+    <message>
+        <source>K-peso</source>
+        <translation>K-peso</translation>
+    </message>
+    <message>
+        <source>Qualita linee</source>
+        <translation>Calidad líneas</translation>
+    </message>
+    <message>
+        <source>Tara e fine campione</source>
+        <translation>Tara y fin de muestra</translation>
+    </message>
+    <message>
+        <source>Tipo Tara</source>
+        <translation>Tipo de tara</translation>
+    </message>
+    <message>
+        <source>Rit. Tara</source>
+        <translation>Retardo tara</translation>
+    </message>
+    <message>
+        <source>Dist. FC</source>
+        <translation>Dist. fin muestra</translation>
+    </message>
+    <message>
+        <source>Durata FC</source>
+        <translation>Duración fin muestra</translation>
+    </message>
+    <message>
+        <source>ritardo FC</source>
+        <translation>Retardo fin muestra</translation>
+    </message>
+    <message>
+        <source>Distanza Uscite</source>
+        <translation>Distancia salidas</translation>
+    </message>
+    <message>
+        <source>destra</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>sinistra</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; non è un valore intero valido</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; fuori dai limiti (da %3 a %4)</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; fuera de límites (de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>Durata Att.</source>
+        <translation>Duración activación</translation>
+    </message>
+    <message>
+        <source>Distanza Uscite Us. %1</source>
+        <translation>Distancia salida %1</translation>
+    </message>
+    <message>
+        <source>Apertura Magneti</source>
+        <translation>Apertura imanes</translation>
+    </message>
+    <message>
+        <source>Lettura I Linea %1</source>
+        <translation>Lectura inicio línea %1</translation>
+    </message>
+    <message>
+        <source>Lettura F Linea %1</source>
+        <translation>Lectura fin línea %1</translation>
+    </message>
+    <message>
+        <source>K-peso Linea %1</source>
+        <translation>K-peso línea %1</translation>
+    </message>
+    <message>
+        <source>Impostazioni non salvate, valori non ammessi:</source>
+        <translation>Configuración no guardada, valores no admitidos:</translation>
+    </message>
+</context>
+<context>
+    <name>TareMode</name>
+    <message>
+        <source>TARA/LINEA</source>
+        <translation>TARA/LÍNEA</translation>
+    </message>
+    <message>
+        <source>TARA/TAZZA</source>
+        <translation>TARA/CAZOLETA</translation>
+    </message>
+    <message>
+        <source>TARA INC.(%1gr)</source>
+        <translation>TARA INC.(%1g)</translation>
+    </message>
+</context>
+<context>
+    <name>Tpasswd</name>
+    <message>
+        <source>Password Accesso Servizio</source>
+        <translation>Contraseña de acceso al servicio</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Entra</source>
+        <translation>Entrar</translation>
+    </message>
+</context>
+</TS>
