@@ -2,10 +2,18 @@
 
 #include "clDravo.h"
 
+#include <QEvent>
+
 ServiceWindow::ServiceWindow(ServiceRun& run, QWidget* parent)
     : QDialog(parent)
     , run_(run) {
     connect(this, &QDialog::finished, this, [this](int result) { run_.startFlow(closed(result)); });
+}
+
+void ServiceWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 bool ServiceWindow::beginUse() {

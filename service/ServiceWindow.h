@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ServiceRun.h"
+#include "WindowTexts.h"
 
 #include <QCoroTask>
 #include <QDialog>
@@ -18,6 +19,11 @@ public:
     bool inUse() const { return inUse_; }
 
 protected:
+    // Every text of the window in the language in force: called by each window's constructor and
+    // again when the language changes.
+    virtual void retranslate() = 0;
+    void changeEvent(QEvent* event) override;
+
     // Starts opening: false when the window is still in use.
     bool beginUse();
     // Starts opening a window that needs the controller. False, and nothing opens, when the

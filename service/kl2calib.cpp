@@ -45,19 +45,20 @@ std::string text(const QLineEdit* field) {
 TCalibrazione_Linee::TCalibrazione_Linee(ServiceRun& run, QWidget* parent)
     : ServiceWindow(run, parent) {
     setObjectName(QStringLiteral("Calibrazione_Linee"));
-    setWindowTitle(tr("Calibrazione Linee"));
+    texts_.add(this, QT_TR_NOOP("Calibrazione Linee"));
 
-    auto* automatic = new QGroupBox(tr("Procedura Automatica"), this);
+    auto* automatic = texts_.add(new QGroupBox(this), QT_TR_NOOP("Procedura Automatica"));
     PesoCamp = new QLineEdit(automatic);
     PesoCamp->setObjectName(QStringLiteral("PesoCamp"));
     PesoCamp->setAlignment(Qt::AlignRight);
     PesoCamp->setMaxLength(4);
     PesoCamp->setMaximumWidth(PesoCamp->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
-    auto* start = namedButton(automatic, tr("Inizia"), QStringLiteral("Inizia"));
-    auto* stop = namedButton(automatic, tr("Fine"), QStringLiteral("Fine"));
+    auto* start =
+        texts_.add(namedButton(automatic, {}, QStringLiteral("Inizia")), QT_TR_NOOP("Inizia"));
+    auto* stop = texts_.add(namedButton(automatic, {}, QStringLiteral("Fine")), QT_TR_NOOP("Fine"));
     animation_ = new CalibrationAnimation(automatic);
     auto* sample = new QHBoxLayout;
-    sample->addWidget(new QLabel(tr("Peso Campione"), automatic));
+    sample->addWidget(texts_.add(new QLabel(automatic), QT_TR_NOOP("Peso Campione")));
     sample->addWidget(PesoCamp);
     sample->addStretch(1);
     sample->addWidget(start);
@@ -66,12 +67,13 @@ TCalibrazione_Linee::TCalibrazione_Linee(ServiceRun& run, QWidget* parent)
     automaticLayout->addLayout(sample);
     automaticLayout->addWidget(animation_);
 
-    auto* manual = new QGroupBox(tr("Procedura Manuale"), this);
+    auto* manual = texts_.add(new QGroupBox(this), QT_TR_NOOP("Procedura Manuale"));
     auto* grid = new QGridLayout(manual);
-    grid->addWidget(new QLabel(tr("Linea"), manual), 0, 0);
-    grid->addWidget(new QLabel(tr("- N° -"), manual), 0, 1, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(tr("- KAPPA -"), manual), 0, 2, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(tr("Peso"), manual), 0, 3, Qt::AlignHCenter);
+    grid->addWidget(texts_.add(new QLabel(manual), QT_TR_NOOP("Linea")), 0, 0);
+    grid->addWidget(texts_.add(new QLabel(manual), QT_TR_NOOP("- N° -")), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(texts_.add(new QLabel(manual), QT_TR_NOOP("- KAPPA -")), 0, 2,
+                    Qt::AlignHCenter);
+    grid->addWidget(texts_.add(new QLabel(manual), QT_TR_NOOP("Peso")), 0, 3, Qt::AlignHCenter);
     // A factor is four digits; the right alignment may leave blanks before them.
     const auto* factorText =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]{0,4}")), this);
@@ -90,12 +92,12 @@ TCalibrazione_Linee::TCalibrazione_Linee(ServiceRun& run, QWidget* parent)
         grid->addWidget(Peso[i], i + 1, 3);
     }
 
-    auto* correction = new QGroupBox(tr("Correzione errori"), this);
+    auto* correction = texts_.add(new QGroupBox(this), QT_TR_NOOP("Correzione errori"));
     auto* correctionGrid = new QGridLayout(correction);
-    correctionGrid->addWidget(new QLabel(tr("Sovrapeso"), correction), 0, 0, 1, 2,
-                              Qt::AlignHCenter);
-    correctionGrid->addWidget(new QLabel(tr("Sottopeso"), correction), 0, 2, 1, 2,
-                              Qt::AlignHCenter);
+    correctionGrid->addWidget(texts_.add(new QLabel(correction), QT_TR_NOOP("Sovrapeso")), 0, 0, 1,
+                              2, Qt::AlignHCenter);
+    correctionGrid->addWidget(texts_.add(new QLabel(correction), QT_TR_NOOP("Sottopeso")), 0, 2, 1,
+                              2, Qt::AlignHCenter);
     for (std::size_t i = 0; i < kCorrections.size(); ++i) {
         const Correction& c = kCorrections[i];
         corrections_[i] =
@@ -105,7 +107,7 @@ TCalibrazione_Linee::TCalibrazione_Linee(ServiceRun& run, QWidget* parent)
                 [this, change = c.change] { correctFactors(change); });
     }
 
-    save_ = namedButton(this, tr("Salva"), QStringLiteral("Salva"));
+    save_ = texts_.add(namedButton(this, {}, QStringLiteral("Salva")), QT_TR_NOOP("Salva"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(automatic);
     layout->addWidget(manual);
@@ -116,6 +118,10 @@ TCalibrazione_Linee::TCalibrazione_Linee(ServiceRun& run, QWidget* parent)
     connect(stop, &QPushButton::clicked, this, [this] { run_.startFlow(stopCalibration()); });
     connect(save_, &QPushButton::clicked, this, &QDialog::accept);
     prepare();
+}
+
+void TCalibrazione_Linee::retranslate() {
+    texts_.retranslate();
 }
 
 void TCalibrazione_Linee::prepare() {

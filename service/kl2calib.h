@@ -35,11 +35,13 @@ private:
     QCoro::Task<> stopCalibration();
     QCoro::Task<> stopStream();
     QCoro::Task<> closed(int result) override;
+    void retranslate() override;
     void showReading(const rcCalibrazioneLinee& record);
     void correctFactors(int change);
     void setManualEnabled(bool enabled);
     void saveFactors();
 
+    WindowTexts texts_{"TCalibrazione_Linee"};
     QLineEdit* PesoCamp = nullptr;
     std::array<QLineEdit*, kLines> NPass{};
     std::array<QLineEdit*, kLines> Kappa{};

@@ -41,7 +41,7 @@ TareReading tareReadingFor(int chainCups) {
 Ttabtara::Ttabtara(ServiceRun& run, QWidget* parent)
     : ServiceWindow(run, parent) {
     setObjectName(QStringLiteral("tabtara"));
-    setWindowTitle(tr("TABELLA TARA"));
+    texts_.add(this, QT_TR_NOOP("TABELLA TARA"));
     StringGrid1 = new QTableWidget(0, 5, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->horizontalHeader()->hide();
@@ -52,7 +52,8 @@ Ttabtara::Ttabtara(ServiceRun& run, QWidget* parent)
     longChain_->setObjectName(QStringLiteral("NotaTazze"));
     longChain_->setWordWrap(true);
     longChain_->hide();
-    refresh_ = namedButton(this, tr("Rinfresca"), QStringLiteral("Rinfresca"));
+    refresh_ =
+        texts_.add(namedButton(this, {}, QStringLiteral("Rinfresca")), QT_TR_NOOP("Rinfresca"));
     transfer_ = new TTrasfView(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(StringGrid1, 1);
@@ -70,16 +71,22 @@ QCoro::Task<> Ttabtara::openFromMenu() {
     StringGrid1->setRowCount(reading_.cups);
     for (int r = 0; r < reading_.cups; ++r)
         StringGrid1->setItem(r, 0, cell(QString::number(r + 1)));
+    chain_ = chain;
     longChain_->setVisible(chain > kMaxCups);
-    longChain_->setText(tr("La catena ha %1 tazze: la tabella della centralina ne contiene %2, "
-                           "le tazze oltre la %2 non sono mostrate.")
-                            .arg(chain)
-                            .arg(kMaxCups));
+    retranslate();
     if (!co_await readTable()) {
         endUse();
         co_return;
     }
     showModal();
+}
+
+void Ttabtara::retranslate() {
+    texts_.retranslate();
+    longChain_->setText(tr("La catena ha %1 tazze: la tabella della centralina ne contiene %2, "
+                           "le tazze oltre la %2 non sono mostrate.")
+                            .arg(chain_)
+                            .arg(kMaxCups));
 }
 
 QCoro::Task<> Ttabtara::refresh() {

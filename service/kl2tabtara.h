@@ -39,13 +39,17 @@ private:
     QCoro::Task<bool> readTable();
     void showTares(const rcTestTaraTazza& table);
     QCoro::Task<> closed(int result) override;
+    void retranslate() override;
 
+    WindowTexts texts_{"Ttabtara"};
     QTableWidget* StringGrid1 = nullptr;
     QPushButton* refresh_ = nullptr;
     QLabel* longChain_ = nullptr;
     TTrasfView* transfer_ = nullptr;
     // Of the last opening, for "Rinfresca".
     TareReading reading_;
+    // The cups of the chain at the last opening, for the note on a long chain.
+    int chain_ = 0;
     // Written by the controller's thread while the table comes.
     std::atomic<int> cupsArrived_{0};
 };

@@ -1,6 +1,7 @@
 #include "kl2trv.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -16,16 +17,27 @@ constexpr int kProgressMs = 100;
 TTrasfView::TTrasfView(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("TrasfView"));
-    setWindowTitle(tr("Trasferimento in corso"));
+    texts_.add(this, QT_TR_NOOP("Trasferimento in corso"));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setFormat(tr("%v di %m tazze"));
     ProgressBar1->setMinimumWidth(320);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Trasferimento in corso"), this));
+    layout->addWidget(texts_.add(new QLabel(this), QT_TR_NOOP("Trasferimento in corso")));
     layout->addWidget(ProgressBar1);
     timer_.setInterval(kProgressMs);
     connect(&timer_, &QTimer::timeout, this, &TTrasfView::showProgress);
+    retranslate();
+}
+
+void TTrasfView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TTrasfView::retranslate() {
+    texts_.retranslate();
+    ProgressBar1->setFormat(tr("%v di %m tazze"));
 }
 
 void TTrasfView::begin(int cups, const std::atomic<int>* arrived) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -21,10 +23,14 @@ public:
 protected:
     void reject() override {}
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     void showProgress();
 
+    WindowTexts texts_{"TTrasfView"};
     QProgressBar* ProgressBar1 = nullptr;
     QTimer timer_;
     const std::atomic<int>* arrived_ = nullptr;

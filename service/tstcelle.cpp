@@ -19,7 +19,7 @@ constexpr long kCellsTimeout = 1500;
 TTestCelle::TTestCelle(ServiceRun& run, QWidget* parent)
     : ServiceWindow(run, parent) {
     setObjectName(QStringLiteral("TestCelle"));
-    setWindowTitle(tr("Test Celle"));
+    texts_.add(this, QT_TR_NOOP("Test Celle"));
     auto* layout = new QGridLayout(this);
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
@@ -27,6 +27,10 @@ TTestCelle::TTestCelle(ServiceRun& run, QWidget* parent)
         layout->addWidget(new QLabel(n, this), 0, i, Qt::AlignHCenter);
         layout->addWidget(Cella[i], 1, i);
     }
+}
+
+void TTestCelle::retranslate() {
+    texts_.retranslate();
 }
 
 void TTestCelle::openFromMenu() {

@@ -19,6 +19,9 @@ public:
 
 private:
     QCoro::Task<> closed(int result) override;
+    void retranslate() override;
+
+    WindowTexts texts_{"TTestCelle"};
 
     std::array<QLineEdit*, 4> Cella{};
 };

@@ -4,6 +4,7 @@
 #include "StreamPoll.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <optional>
@@ -30,12 +31,16 @@ constexpr std::array<Field, 7> kFields = {
 TTestEncoder::TTestEncoder(ServiceRun& run, QWidget* parent)
     : ServiceWindow(run, parent) {
     setObjectName(QStringLiteral("TestEncoder"));
-    setWindowTitle(tr("Test Encoder"));
+    texts_.add(this, QT_TR_NOOP("Test Encoder"));
     auto* layout = new QFormLayout(this);
     for (std::size_t i = 0; i < kFields.size(); ++i) {
         fields_[i] = readingField(this, QLatin1String(kFields[i].name));
-        layout->addRow(tr(kFields[i].caption), fields_[i]);
+        layout->addRow(texts_.add(new QLabel(this), kFields[i].caption), fields_[i]);
     }
+}
+
+void TTestEncoder::retranslate() {
+    texts_.retranslate();
 }
 
 QCoro::Task<> TTestEncoder::openFromMenu() {

@@ -19,6 +19,9 @@ public:
 
 private:
     QCoro::Task<> closed(int result) override;
+    void retranslate() override;
+
+    WindowTexts texts_{"TTestEncoder"};
 
     // NGiro, Valore, Errore1 to Errore5.
     std::array<QLineEdit*, 7> fields_{};

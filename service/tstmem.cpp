@@ -28,11 +28,11 @@ QString tareShown(const std::string& streamed, const QString& shown, int weightM
 TTestMem::TTestMem(ServiceRun& run, QWidget* parent)
     : ServiceWindow(run, parent) {
     setObjectName(QStringLiteral("TestMem"));
-    setWindowTitle(tr("TEST NETTO MEMORIZZATO"));
+    texts_.add(this, QT_TR_NOOP("TEST NETTO MEMORIZZATO"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(tr("N. TAZZA"), this), 1, 0);
-    layout->addWidget(new QLabel(tr("TARA"), this), 2, 0);
-    layout->addWidget(new QLabel(tr("NETTO"), this), 3, 0);
+    layout->addWidget(texts_.add(new QLabel(this), QT_TR_NOOP("N. TAZZA")), 1, 0);
+    layout->addWidget(texts_.add(new QLabel(this), QT_TR_NOOP("TARA")), 2, 0);
+    layout->addWidget(texts_.add(new QLabel(this), QT_TR_NOOP("NETTO")), 3, 0);
     const QString zero = QStringLiteral("0000");
     for (int i = 0; i < kLines; ++i) {
         const QString n = QString::number(i + 1);
@@ -44,6 +44,10 @@ TTestMem::TTestMem(ServiceRun& run, QWidget* parent)
         layout->addWidget(Tara[i], 2, i + 1);
         layout->addWidget(Netto[i], 3, i + 1);
     }
+}
+
+void TTestMem::retranslate() {
+    texts_.retranslate();
 }
 
 QCoro::Task<> TTestMem::openFromMenu() {

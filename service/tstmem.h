@@ -31,6 +31,9 @@ public:
 private:
     QCoro::Task<> closed(int result) override;
     QCoro::Task<> stopTest();
+    void retranslate() override;
+
+    WindowTexts texts_{"TTestMem"};
 
     std::array<QLineEdit*, kLines> Ntazza{};
     std::array<QLineEdit*, kLines> Tara{};

@@ -42,9 +42,8 @@ QString aligned3(int value) {
     return QString::fromStdString(rightAligned(value, 3));
 }
 
-QLineSeries* curve(const QString& name, const QColor& colour) {
+QLineSeries* curve(const QColor& colour) {
     auto* series = new QLineSeries;
-    series->setName(name);
     series->setColor(colour);
     series->setPointsVisible(false);
     return series;
@@ -72,7 +71,7 @@ QLineEdit* editField(QWidget* parent, const QString& name) {
 TTestOscilloscopio::TTestOscilloscopio(ServiceRun& run, QWidget* parent)
     : ServiceWindow(run, parent) {
     setObjectName(QStringLiteral("TestOscilloscopio"));
-    setWindowTitle(tr("Funzione Oscilloscopio"));
+    texts_.add(this, QT_TR_NOOP("Funzione Oscilloscopio"));
 
     Linea = readingField(this, QStringLiteral("Linea"), QStringLiteral("1"));
     UpDown1 = new UpDown(QStringLiteral("UpDown1"), 1, 4, 1, this);
@@ -88,9 +87,9 @@ TTestOscilloscopio::TTestOscilloscopio(ServiceRun& run, QWidget* parent)
         copertura->fontMetrics().horizontalAdvance(QStringLiteral("0000/0000  ")));
 
     auto* top = new QGridLayout;
-    const auto addPair = [&](int column, const QString& caption, QWidget* field,
+    const auto addPair = [&](int column, const char* caption, QWidget* field,
                              QWidget* spinner = nullptr) {
-        top->addWidget(new QLabel(caption, this), 0, column);
+        top->addWidget(texts_.add(new QLabel(this), caption), 0, column);
         auto* box = new QHBoxLayout;
         box->setSpacing(2);
         box->addWidget(field);
@@ -98,17 +97,17 @@ TTestOscilloscopio::TTestOscilloscopio(ServiceRun& run, QWidget* parent)
             box->addWidget(spinner);
         top->addLayout(box, 1, column);
     };
-    addPair(0, tr("Linea in esame"), Linea, UpDown1);
-    addPair(1, tr("Soglia lnnesco"), Limite, UpDown2);
-    addPair(2, tr("Tazza"), Tazza);
-    addPair(3, tr("minimo"), Minimo);
-    addPair(4, tr("massimo"), Massimo);
+    addPair(0, QT_TR_NOOP("Linea in esame"), Linea, UpDown1);
+    addPair(1, QT_TR_NOOP("Soglia lnnesco"), Limite, UpDown2);
+    addPair(2, QT_TR_NOOP("Tazza"), Tazza);
+    addPair(3, QT_TR_NOOP("minimo"), Minimo);
+    addPair(4, QT_TR_NOOP("massimo"), Massimo);
     top->addWidget(copertura, 1, 5);
     top->setColumnStretch(6, 1);
 
     auto* windows = new QGridLayout;
-    windows->addWidget(new QLabel(tr("Inizio"), this), 0, 1, Qt::AlignHCenter);
-    windows->addWidget(new QLabel(tr("Fine"), this), 0, 2, Qt::AlignHCenter);
+    windows->addWidget(texts_.add(new QLabel(this), QT_TR_NOOP("Inizio")), 0, 1, Qt::AlignHCenter);
+    windows->addWidget(texts_.add(new QLabel(this), QT_TR_NOOP("Fine")), 0, 2, Qt::AlignHCenter);
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
         // The first keeps the lower-case name it has always had.
@@ -120,26 +119,27 @@ TTestOscilloscopio::TTestOscilloscopio(ServiceRun& run, QWidget* parent)
         windows->addWidget(Fine[i], i + 1, 2);
     }
 
-    auto* phase = new QGroupBox(tr("Regolazione Fase"), this);
-    phase->setMinimumWidth(phase->fontMetrics().horizontalAdvance(phase->title()) + 40);
-    Fase = readingField(phase, QStringLiteral("Fase"));
-    UpDown3 = new UpDown(QStringLiteral("UpDown3"), 0, 99, 0, phase);
-    auto* update = namedButton(phase, tr("Aggiorna"), QStringLiteral("Aggiorna"));
-    auto* phaseLayout = new QGridLayout(phase);
-    phaseLayout->addWidget(new QLabel(tr("Fase Zero"), phase), 0, 0, 1, 2);
+    phase_ = texts_.add(new QGroupBox(this), QT_TR_NOOP("Regolazione Fase"));
+    Fase = readingField(phase_, QStringLiteral("Fase"));
+    UpDown3 = new UpDown(QStringLiteral("UpDown3"), 0, 99, 0, phase_);
+    auto* update =
+        texts_.add(namedButton(phase_, {}, QStringLiteral("Aggiorna")), QT_TR_NOOP("Aggiorna"));
+    auto* phaseLayout = new QGridLayout(phase_);
+    phaseLayout->addWidget(texts_.add(new QLabel(phase_), QT_TR_NOOP("Fase Zero")), 0, 0, 1, 2);
     phaseLayout->addWidget(Fase, 1, 0);
     phaseLayout->addWidget(UpDown3, 1, 1);
     phaseLayout->addWidget(update, 2, 0, 1, 2);
 
-    saveflag = new QCheckBox(tr("Salva su File"), this);
+    saveflag = texts_.add(new QCheckBox(this), QT_TR_NOOP("Salva su File"));
     saveflag->setObjectName(QStringLiteral("saveflag"));
-    auto* zoomIn = namedButton(this, tr("Zoom"), QStringLiteral("Zoom"));
-    auto* whole = namedButton(this, tr("Globale"), QStringLiteral("Globale"));
-    Capture = namedButton(this, tr("Cattura"), QStringLiteral("Capture"));
+    auto* zoomIn = texts_.add(namedButton(this, {}, QStringLiteral("Zoom")), QT_TR_NOOP("Zoom"));
+    auto* whole =
+        texts_.add(namedButton(this, {}, QStringLiteral("Globale")), QT_TR_NOOP("Globale"));
+    Capture = namedButton(this, {}, QStringLiteral("Capture"));
 
     auto* side = new QVBoxLayout;
     side->addLayout(windows);
-    side->addWidget(phase);
+    side->addWidget(phase_);
     side->addWidget(saveflag);
     side->addStretch(1);
     side->addWidget(zoomIn);
@@ -148,8 +148,8 @@ TTestOscilloscopio::TTestOscilloscopio(ServiceRun& run, QWidget* parent)
 
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    inside_ = curve(tr("Finestra di lettura"), QColor(0, 128, 0));
-    outside_ = curve(tr("Fuori finestra"), QColor(255, 0, 0));
+    inside_ = curve(QColor(0, 128, 0));
+    outside_ = curve(QColor(255, 0, 0));
     chart->addSeries(inside_);
     chart->addSeries(outside_);
     auto* horizontal = new QValueAxis;
@@ -173,6 +173,7 @@ TTestOscilloscopio::TTestOscilloscopio(ServiceRun& run, QWidget* parent)
     Chartfx1->setMinimumSize(720, 400);
     setVerticalRange(0, kSignalTop);
     clearCurves();
+    retranslate();
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(Chartfx1, 1);
@@ -189,6 +190,19 @@ TTestOscilloscopio::TTestOscilloscopio(ServiceRun& run, QWidget* parent)
     connect(zoomIn, &QPushButton::clicked, this, &TTestOscilloscopio::zoom);
     connect(whole, &QPushButton::clicked, this, [this] { setVerticalRange(0, kWholeRange); });
     connect(Capture, &QPushButton::clicked, this, [this] { run_.startFlow(capture()); });
+}
+
+void TTestOscilloscopio::retranslate() {
+    texts_.retranslate();
+    phase_->setMinimumWidth(phase_->fontMetrics().horizontalAdvance(phase_->title()) + 40);
+    Capture->setText(tr(captureCaption_));
+    inside_->setName(tr("Finestra di lettura"));
+    outside_->setName(tr("Fuori finestra"));
+}
+
+void TTestOscilloscopio::showCaptureCaption(const char* caption) {
+    captureCaption_ = caption;
+    Capture->setText(tr(caption));
 }
 
 void TTestOscilloscopio::openFromMenu() {
@@ -216,7 +230,7 @@ void TTestOscilloscopio::prepare() {
     capturing_ = false;
     run_.setServiceMode(ServiceRun::kOscilloscope);
     clearCurves();
-    Capture->setText(tr("Cattura"));
+    showCaptureCaption(QT_TR_NOOP("Cattura"));
     currentPhase_ = UpDown3->position();
 }
 
@@ -224,7 +238,7 @@ void TTestOscilloscopio::showEvent(QShowEvent* event) {
     ServiceWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    Capture->setText(tr("cattura"));
+    showCaptureCaption(QT_TR_NOOP("cattura"));
     setVerticalRange(0, kSignalTop);
 }
 
@@ -243,7 +257,7 @@ QCoro::Task<> TTestOscilloscopio::capture() {
         const auto hold = run_.holdLine();
         if (co_await controllerExchange(run_, [&data](cDravo& c) { return c.StartTrace(data); })) {
             capturing_ = true;
-            Capture->setText(tr("Ferma"));
+            showCaptureCaption(QT_TR_NOOP("Ferma"));
         }
     }
     Capture->setEnabled(true);
@@ -251,7 +265,7 @@ QCoro::Task<> TTestOscilloscopio::capture() {
 
 QCoro::Task<> TTestOscilloscopio::stopCapture() {
     capturing_ = false;
-    Capture->setText(tr("cattura"));
+    showCaptureCaption(QT_TR_NOOP("cattura"));
     const bool stopped = co_await endStream(&cDravo::StopTrace);
     if (!stopped && controllerPresent(run_))
         run_.information(tr("Fine funzione oscilloscopio... non eseguita!"));

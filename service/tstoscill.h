@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QChartView;
+class QGroupBox;
 class QLineEdit;
 class QLineSeries;
 class QPushButton;
@@ -43,6 +44,9 @@ private:
     QCoro::Task<> capture();
     QCoro::Task<> stopCapture();
     QCoro::Task<> closed(int result) override;
+    void retranslate() override;
+    // The capture button's text, kept in Italian for a change of language.
+    void showCaptureCaption(const char* caption);
     void takeTrace(const rcTracciaGrafica& trace);
     void redraw(int shift);
     void clearCurves();
@@ -51,6 +55,9 @@ private:
     void lineChosen(int line);
     void phaseTurned(int phase);
 
+    WindowTexts texts_{"TTestOscilloscopio"};
+    QGroupBox* phase_ = nullptr;
+    const char* captureCaption_ = QT_TR_NOOP("Cattura");
     QLineEdit* Linea = nullptr;
     QLineEdit* Tazza = nullptr;
     QLineEdit* Minimo = nullptr;

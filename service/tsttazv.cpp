@@ -30,11 +30,12 @@ constexpr std::chrono::milliseconds kRestartPause{170};
 TTestTazzeVuote::TTestTazzeVuote(ServiceRun& run, QWidget* parent)
     : ServiceWindow(run, parent) {
     setObjectName(QStringLiteral("TestTazzeVuote"));
-    setWindowTitle(tr("Test Tazze Vuote"));
+    texts_.add(this, QT_TR_NOOP("Test Tazze Vuote"));
 
     auto* cups = new QGridLayout;
-    cups->addWidget(new QLabel(tr("Numero Tazza"), this), 0, 1, Qt::AlignHCenter);
-    cups->addWidget(new QLabel(tr("Valore"), this), 0, 2, Qt::AlignHCenter);
+    cups->addWidget(texts_.add(new QLabel(this), QT_TR_NOOP("Numero Tazza")), 0, 1,
+                    Qt::AlignHCenter);
+    cups->addWidget(texts_.add(new QLabel(this), QT_TR_NOOP("Valore")), 0, 2, Qt::AlignHCenter);
     for (int i = 0; i < kLines; ++i) {
         const QString n = QString::number(i + 1);
         NTazza[i] = readingField(this, QStringLiteral("NTazza") + n);
@@ -46,30 +47,36 @@ TTestTazzeVuote::TTestTazzeVuote(ServiceRun& run, QWidget* parent)
 
     LimiteGr = readingField(this, QStringLiteral("LimiteGr"));
     UpDown1 = new UpDown(QStringLiteral("UpDown1"), 1, 100, kFirstLimit, this);
-    start_ = namedButton(this, tr("Inizio"), QStringLiteral("Inizio"));
+    start_ = texts_.add(namedButton(this, {}, QStringLiteral("Inizio")), QT_TR_NOOP("Inizio"));
     auto* limit = new QHBoxLayout;
-    limit->addWidget(new QLabel(tr("Limite +/-"), this));
+    limit->addWidget(texts_.add(new QLabel(this), QT_TR_NOOP("Limite +/-")));
     limit->addWidget(LimiteGr);
     limit->addWidget(UpDown1);
-    limit->addWidget(new QLabel(tr("gr"), this));
+    limit->addWidget(texts_.add(new QLabel(this), QT_TR_NOOP("gr")));
     limit->addStretch(1);
     limit->addWidget(start_);
 
-    auto* note = new QPlainTextEdit(this);
-    note->setObjectName(QStringLiteral("Nota"));
-    note->setReadOnly(true);
-    note->setPlainText(tr("Questa fuzione serve a localizzare Tazze / Carrelli difettosi.") + '\n' +
-                       tr("Le tazze che a vuoto si discostano oltre il limite impostato sia in ") +
-                       '\n' + tr("positivo che in negativo saranno attivate sull'uscita 1"));
-    note->setMaximumHeight(note->fontMetrics().lineSpacing() * 5);
+    note_ = new QPlainTextEdit(this);
+    note_->setObjectName(QStringLiteral("Nota"));
+    note_->setReadOnly(true);
+    note_->setMaximumHeight(note_->fontMetrics().lineSpacing() * 5);
+    retranslate();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(cups);
     layout->addLayout(limit);
-    layout->addWidget(note);
+    layout->addWidget(note_);
 
     connect(UpDown1, &UpDown::positionChanged, this, &TTestTazzeVuote::showLimit);
     connect(start_, &QPushButton::clicked, this, [this] { run_.startFlow(startCheck()); });
+}
+
+void TTestTazzeVuote::retranslate() {
+    texts_.retranslate();
+    note_->setPlainText(tr("Questa fuzione serve a localizzare Tazze / Carrelli difettosi.") +
+                        '\n' +
+                        tr("Le tazze che a vuoto si discostano oltre il limite impostato sia in ") +
+                        '\n' + tr("positivo che in negativo saranno attivate sull'uscita 1"));
 }
 
 void TTestTazzeVuote::openFromMenu() {

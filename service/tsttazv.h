@@ -5,6 +5,7 @@
 #include <array>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class UpDown;
 
@@ -27,8 +28,11 @@ public:
 private:
     QCoro::Task<> startCheck();
     QCoro::Task<> closed(int result) override;
+    void retranslate() override;
     void showLimit(int position);
 
+    WindowTexts texts_{"TTestTazzeVuote"};
+    QPlainTextEdit* note_ = nullptr;
     std::array<QLineEdit*, kLines> NTazza{};
     std::array<QLineEdit*, kLines> Valore{};
     QLineEdit* LimiteGr = nullptr;

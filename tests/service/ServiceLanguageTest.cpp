@@ -1,0 +1,80 @@
+#include "LanguageModule.h"
+#include "ServiceFixture.h"
+#include "settings/TextsFit.h"
+
+#include <array>
+
+namespace {
+
+using ServiceLanguage = ServiceFixture;
+
+constexpr std::array<const char*, 7> kModules = {"ITA", "ENG", "ESO", "PTG", "FRA", "DEU", "ELL"};
+
+// A service window, its caption and one of its buttons in each module's language.
+struct WindowCase {
+    const char* entry;
+    const char* window;
+    const char* button;
+    std::array<const char*, 7> captions;
+    std::array<const char*, 7> buttonTexts;
+};
+
+const WindowCase kWindows[] = {
+    {"Calibrazione",
+     "Calibrazione_Linee",
+     "Inizia",
+     {"Calibrazione Linee", "Line calibration", "Calibración de líneas", "Calibração das linhas",
+      "Étalonnage des lignes", "Linienkalibrierung", "Βαθμονόμηση γραμμών"},
+     {"Inizia", "Start", "Iniciar", "Iniciar", "Démarrer", "Starten", "Έναρξη"}},
+    // Captured: the button says how to stop, in every language.
+    {"Oscilloscopio",
+     "TestOscilloscopio",
+     "Capture",
+     {"Funzione Oscilloscopio", "Oscilloscope", "Función osciloscopio", "Função osciloscópio",
+      "Fonction oscilloscope", "Oszilloskopfunktion", "Λειτουργία παλμογράφου"},
+     {"Ferma", "Stop", "Detener", "Parar", "Arrêter", "Stopp", "Διακοπή"}},
+    {"ControlloTazze",
+     "TestTazzeVuote",
+     "Inizio",
+     {"Test Tazze Vuote", "Empty cup test", "Prueba de cazoletas vacías", "Teste de copos vazios",
+      "Test des godets vides", "Leerschalentest", "Έλεγχος άδειων κυπέλλων"},
+     {"Inizio", "Start", "Iniciar", "Iniciar", "Démarrer", "Start", "Έναρξη"}},
+    {"TabellaTara",
+     "tabtara",
+     "Rinfresca",
+     {"TABELLA TARA", "TARE TABLE", "TABLA DE TARAS", "TABELA DE TARAS", "TABLE DES TARES",
+      "TARATABELLE", "ΠΙΝΑΚΑΣ ΑΠΟΒΑΡΩΝ"},
+     {"Rinfresca", "Refresh", "Actualizar", "Atualizar", "Actualiser", "Aktualisieren",
+      "Ανανέωση"}},
+};
+
+TEST_F(ServiceLanguage, OpenWindowsFollowEachLanguageAndBackToItalian) {
+    startConnected();
+    for (const WindowCase& c : kWindows) {
+        SCOPED_TRACE(c.window);
+        choose(c.entry);
+        QWidget* shown = serviceWindow(c.window);
+        ASSERT_TRUE(shown->isVisible());
+        auto* button = shown->findChild<QPushButton*>(QLatin1String(c.button));
+        if (QLatin1String(c.button) == QLatin1String("Capture"))
+            click("Capture", shown);
+        for (std::size_t i = 0; i < kModules.size(); ++i) {
+            SCOPED_TRACE(kModules[i]);
+            {
+                InstalledLanguageModule module(QLatin1String(kModules[i]));
+                // The change of language reaches the windows as posted events.
+                QCoreApplication::processEvents();
+                EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(c.captions[i]));
+                EXPECT_EQ(button->text(), QString::fromUtf8(c.buttonTexts[i]));
+                expectTextsFit(shown);
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(c.captions[0]));
+            EXPECT_EQ(button->text(), QString::fromUtf8(c.buttonTexts[0]));
+        }
+        escape(shown);
+        EXPECT_FALSE(shown->isVisible());
+    }
+}
+
+} // namespace
