@@ -31,10 +31,11 @@ struct Correction {
     const char* name;
     int change;
 };
-constexpr std::array<Correction, 4> kCorrections = {{{"+5gr", "Piu5gr", 50},
-                                                     {"+1gr", "Piu1gr", 20},
-                                                     {"-1gr", "Meno1gr", -20},
-                                                     {"-5gr", "Meno5gr", -50}}};
+constexpr std::array<Correction, 4> kCorrections = {
+    {{QT_TRANSLATE_NOOP("TCalibrazione_Linee", "+5gr"), "Piu5gr", 50},
+     {QT_TRANSLATE_NOOP("TCalibrazione_Linee", "+1gr"), "Piu1gr", 20},
+     {QT_TRANSLATE_NOOP("TCalibrazione_Linee", "-1gr"), "Meno1gr", -20},
+     {QT_TRANSLATE_NOOP("TCalibrazione_Linee", "-5gr"), "Meno5gr", -50}}};
 
 std::string text(const QLineEdit* field) {
     return field->text().toStdString();
@@ -100,8 +101,7 @@ TCalibrazione_Linee::TCalibrazione_Linee(ServiceRun& run, QWidget* parent)
                               2, Qt::AlignHCenter);
     for (std::size_t i = 0; i < kCorrections.size(); ++i) {
         const Correction& c = kCorrections[i];
-        corrections_[i] =
-            namedButton(correction, QString::fromLatin1(c.caption), QLatin1String(c.name));
+        corrections_[i] = texts_.add(namedButton(correction, {}, QLatin1String(c.name)), c.caption);
         correctionGrid->addWidget(corrections_[i], 1, static_cast<int>(i));
         connect(corrections_[i], &QPushButton::clicked, this,
                 [this, change = c.change] { correctFactors(change); });

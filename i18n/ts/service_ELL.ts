@@ -84,6 +84,22 @@
         <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
         <translation>Βεβαιωθείτε ότι η μηχανή είναι άδεια και πατήστε Ναι για να εκτελεστεί η βαθμονόμηση.</translation>
     </message>
+    <message>
+        <source>+5gr</source>
+        <translation>+5γρ</translation>
+    </message>
+    <message>
+        <source>+1gr</source>
+        <translation>+1γρ</translation>
+    </message>
+    <message>
+        <source>-1gr</source>
+        <translation>-1γρ</translation>
+    </message>
+    <message>
+        <source>-5gr</source>
+        <translation>-5γρ</translation>
+    </message>
 </context>
 <context>
     <name>TTestCelle</name>

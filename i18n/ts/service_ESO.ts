@@ -84,6 +84,22 @@
         <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
         <translation>Compruebe que la máquina esté vacía y pulse Sí para realizar la calibración.</translation>
     </message>
+    <message>
+        <source>+5gr</source>
+        <translation>+5g</translation>
+    </message>
+    <message>
+        <source>+1gr</source>
+        <translation>+1g</translation>
+    </message>
+    <message>
+        <source>-1gr</source>
+        <translation>-1g</translation>
+    </message>
+    <message>
+        <source>-5gr</source>
+        <translation>-5g</translation>
+    </message>
 </context>
 <context>
     <name>TTestCelle</name>

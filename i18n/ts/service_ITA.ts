@@ -84,6 +84,22 @@
         <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
         <translation>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</translation>
     </message>
+    <message>
+        <source>+5gr</source>
+        <translation>+5gr</translation>
+    </message>
+    <message>
+        <source>+1gr</source>
+        <translation>+1gr</translation>
+    </message>
+    <message>
+        <source>-1gr</source>
+        <translation>-1gr</translation>
+    </message>
+    <message>
+        <source>-5gr</source>
+        <translation>-5gr</translation>
+    </message>
 </context>
 <context>
     <name>TTestCelle</name>

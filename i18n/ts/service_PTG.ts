@@ -84,6 +84,22 @@
         <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
         <translation>Verifique se a máquina está vazia e prima Sim para executar a calibração.</translation>
     </message>
+    <message>
+        <source>+5gr</source>
+        <translation>+5g</translation>
+    </message>
+    <message>
+        <source>+1gr</source>
+        <translation>+1g</translation>
+    </message>
+    <message>
+        <source>-1gr</source>
+        <translation>-1g</translation>
+    </message>
+    <message>
+        <source>-5gr</source>
+        <translation>-5g</translation>
+    </message>
 </context>
 <context>
     <name>TTestCelle</name>
