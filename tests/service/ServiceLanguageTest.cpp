@@ -10,7 +10,7 @@ using ServiceLanguage = ServiceFixture;
 
 constexpr std::array<const char*, 7> kModules = {"ITA", "ENG", "ESO", "PTG", "FRA", "DEU", "ELL"};
 
-// A service window, its caption and one of its buttons in each module's language.
+// A service window, its caption and one of its buttons (if it has one) in each module's language.
 struct WindowCase {
     const char* entry;
     const char* window;
@@ -39,6 +39,19 @@ const WindowCase kWindows[] = {
      {"Test Tazze Vuote", "Empty cup test", "Prueba de cazoletas vacías", "Teste de copos vazios",
       "Test des godets vides", "Leerschalentest", "Έλεγχος άδειων κυπέλλων"},
      {"Inizio", "Start", "Iniciar", "Iniciar", "Démarrer", "Start", "Έναρξη"}},
+    {"Encoder",
+     "TestEncoder",
+     nullptr,
+     {"Test Encoder", "Encoder test", "Prueba del encoder", "Teste do encoder", "Test du codeur",
+      "Encodertest", "Έλεγχος encoder"},
+     {}},
+    {"Memorizzato",
+     "TestMem",
+     nullptr,
+     {"TEST NETTO MEMORIZZATO", "STORED NET TEST", "PRUEBA NETO MEMORIZADO",
+      "TESTE LÍQUIDO MEMORIZADO", "TEST NET MÉMORISÉ", "TEST GESPEICHERTES NETTO",
+      "ΕΛΕΓΧΟΣ ΑΠΟΘΗΚΕΥΜΕΝΟΥ ΚΑΘΑΡΟΥ"},
+     {}},
     {"TabellaTara",
      "tabtara",
      "Rinfresca",
@@ -55,8 +68,8 @@ TEST_F(ServiceLanguage, OpenWindowsFollowEachLanguageAndBackToItalian) {
         choose(c.entry);
         QWidget* shown = serviceWindow(c.window);
         ASSERT_TRUE(shown->isVisible());
-        auto* button = shown->findChild<QPushButton*>(QLatin1String(c.button));
-        if (QLatin1String(c.button) == QLatin1String("Capture"))
+        auto* button = c.button ? shown->findChild<QPushButton*>(QLatin1String(c.button)) : nullptr;
+        if (button && button->objectName() == QLatin1String("Capture"))
             click("Capture", shown);
         for (std::size_t i = 0; i < kModules.size(); ++i) {
             SCOPED_TRACE(kModules[i]);
@@ -65,12 +78,16 @@ TEST_F(ServiceLanguage, OpenWindowsFollowEachLanguageAndBackToItalian) {
                 // The change of language reaches the windows as posted events.
                 QCoreApplication::processEvents();
                 EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(c.captions[i]));
-                EXPECT_EQ(button->text(), QString::fromUtf8(c.buttonTexts[i]));
+                if (button) {
+                    EXPECT_EQ(button->text(), QString::fromUtf8(c.buttonTexts[i]));
+                }
                 expectTextsFit(shown);
             }
             QCoreApplication::processEvents();
             EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(c.captions[0]));
-            EXPECT_EQ(button->text(), QString::fromUtf8(c.buttonTexts[0]));
+            if (button) {
+                EXPECT_EQ(button->text(), QString::fromUtf8(c.buttonTexts[0]));
+            }
         }
         escape(shown);
         EXPECT_FALSE(shown->isVisible());
