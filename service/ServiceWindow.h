@@ -1,7 +1,7 @@
 #pragma once
 
+#include "FixedTexts.h"
 #include "ServiceRun.h"
-#include "WindowTexts.h"
 
 #include <QCoroTask>
 #include <QDialog>

@@ -41,7 +41,7 @@ private:
     void setManualEnabled(bool enabled);
     void saveFactors();
 
-    WindowTexts texts_{"TCalibrazione_Linee"};
+    FixedTexts texts_{"TCalibrazione_Linee"};
     QLineEdit* PesoCamp = nullptr;
     std::array<QLineEdit*, kLines> NPass{};
     std::array<QLineEdit*, kLines> Kappa{};

@@ -41,7 +41,7 @@ private:
     QCoro::Task<> closed(int result) override;
     void retranslate() override;
 
-    WindowTexts texts_{"Ttabtara"};
+    FixedTexts texts_{"Ttabtara"};
     QTableWidget* StringGrid1 = nullptr;
     QPushButton* refresh_ = nullptr;
     QLabel* longChain_ = nullptr;

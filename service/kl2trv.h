@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowTexts.h"
+#include "FixedTexts.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -30,7 +30,7 @@ private:
 
     void showProgress();
 
-    WindowTexts texts_{"TTrasfView"};
+    FixedTexts texts_{"TTrasfView"};
     QProgressBar* ProgressBar1 = nullptr;
     QTimer timer_;
     const std::atomic<int>* arrived_ = nullptr;

@@ -21,7 +21,7 @@ private:
     QCoro::Task<> closed(int result) override;
     void retranslate() override;
 
-    WindowTexts texts_{"TTestCelle"};
+    FixedTexts texts_{"TTestCelle"};
 
     std::array<QLineEdit*, 4> Cella{};
 };

@@ -21,7 +21,7 @@ private:
     QCoro::Task<> closed(int result) override;
     void retranslate() override;
 
-    WindowTexts texts_{"TTestEncoder"};
+    FixedTexts texts_{"TTestEncoder"};
 
     // NGiro, Valore, Errore1 to Errore5.
     std::array<QLineEdit*, 7> fields_{};

@@ -33,7 +33,7 @@ private:
     QCoro::Task<> stopTest();
     void retranslate() override;
 
-    WindowTexts texts_{"TTestMem"};
+    FixedTexts texts_{"TTestMem"};
 
     std::array<QLineEdit*, kLines> Ntazza{};
     std::array<QLineEdit*, kLines> Tara{};

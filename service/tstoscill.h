@@ -55,7 +55,7 @@ private:
     void lineChosen(int line);
     void phaseTurned(int phase);
 
-    WindowTexts texts_{"TTestOscilloscopio"};
+    FixedTexts texts_{"TTestOscilloscopio"};
     QGroupBox* phase_ = nullptr;
     const char* captureCaption_ = QT_TR_NOOP("Cattura");
     QLineEdit* Linea = nullptr;

@@ -31,7 +31,7 @@ private:
     void retranslate() override;
     void showLimit(int position);
 
-    WindowTexts texts_{"TTestTazzeVuote"};
+    FixedTexts texts_{"TTestTazzeVuote"};
     QPlainTextEdit* note_ = nullptr;
     std::array<QLineEdit*, kLines> NTazza{};
     std::array<QLineEdit*, kLines> Valore{};

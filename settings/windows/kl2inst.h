@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowTexts.h"
+#include "FixedTexts.h"
 
 #include <QDialog>
 #include <array>
@@ -69,7 +69,7 @@ private:
     void showDirection();
     void save();
 
-    WindowTexts texts_{"TInstallazione"};
+    FixedTexts texts_{"TInstallazione"};
     std::array<QLabel*, 4> lineCaptions_{};
     std::array<QLabel*, 30> exitCaptions_{};
     Refusal refuse_;

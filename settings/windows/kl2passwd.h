@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowTexts.h"
+#include "FixedTexts.h"
 
 #include <QDialog>
 
@@ -21,6 +21,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    WindowTexts texts_{"Tpasswd"};
+    FixedTexts texts_{"Tpasswd"};
     QLineEdit* passwd_ = nullptr;
 };

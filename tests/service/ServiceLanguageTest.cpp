@@ -1,6 +1,5 @@
-#include "LanguageModule.h"
 #include "ServiceFixture.h"
-#include "settings/TextsFit.h"
+#include "WindowTexts.h"
 
 #include <array>
 
@@ -73,21 +72,20 @@ TEST_F(ServiceLanguage, OpenWindowsFollowEachLanguageAndBackToItalian) {
             click("Capture", shown);
         for (std::size_t i = 0; i < kModules.size(); ++i) {
             SCOPED_TRACE(kModules[i]);
+            const auto expect = [&](std::size_t language) {
+                EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(c.captions[language]));
+                if (button) {
+                    EXPECT_EQ(button->text(), QString::fromUtf8(c.buttonTexts[language]));
+                }
+                EXPECT_EQ(cutTexts(*shown), std::vector<std::string>());
+            };
             {
                 InstalledLanguageModule module(QLatin1String(kModules[i]));
-                // The change of language reaches the windows as posted events.
-                QCoreApplication::processEvents();
-                EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(c.captions[i]));
-                if (button) {
-                    EXPECT_EQ(button->text(), QString::fromUtf8(c.buttonTexts[i]));
-                }
-                expectTextsFit(shown);
+                takeLanguageChange();
+                expect(i);
             }
-            QCoreApplication::processEvents();
-            EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(c.captions[0]));
-            if (button) {
-                EXPECT_EQ(button->text(), QString::fromUtf8(c.buttonTexts[0]));
-            }
+            takeLanguageChange();
+            expect(0);
         }
         escape(shown);
         EXPECT_FALSE(shown->isVisible());

@@ -1,6 +1,5 @@
-#include "LanguageModule.h"
 #include "MachineSettings.h"
-#include "TextsFit.h"
+#include "WindowTexts.h"
 #include "kl2inst.h"
 #include "kl2passwd.h"
 
@@ -55,8 +54,6 @@ protected:
     QComboBox* list(const char* name) { return install.findChild<QComboBox*>(QLatin1String(name)); }
 
     void expectShown(const Language& language) {
-        // The change of language reaches the windows as posted events.
-        QCoreApplication::processEvents();
         EXPECT_EQ(install.windowTitle(), QString::fromUtf8(language.installation));
         EXPECT_EQ(text(&install, "Salva"), QString::fromUtf8(language.save));
         EXPECT_EQ(list("ComSel3")->itemText(0), QString::fromUtf8(language.portOff));
@@ -74,18 +71,24 @@ TEST_F(SettingsWindowsLanguage, OpenWindowsFollowEachLanguageAndBackToItalian) {
     expectShown(kItalian);
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.module);
-        {
-            InstalledLanguageModule module(QLatin1String(language.module));
-            expectShown(language);
-            expectTextsFit(&install);
-            expectTextsFit(&password);
-        }
-        expectShown(kItalian);
+        switchLanguageAndBack(language, kItalian, [this](const Language& shown) {
+            expectShown(shown);
+            EXPECT_EQ(cutTexts(install), std::vector<std::string>());
+            EXPECT_EQ(cutTexts(password), std::vector<std::string>());
+            // The lists too widen with their longest item, the dialog with them.
+            for (const QComboBox* choice : install.findChildren<QComboBox*>()) {
+                if (choice->isVisibleTo(&install)) {
+                    EXPECT_GE(choice->width(), choice->sizeHint().width())
+                        << choice->objectName().toStdString();
+                }
+            }
+        });
     }
 }
 
 TEST_F(SettingsWindowsLanguage, ChoicesReadBackTheSameInAnyLanguage) {
     InstalledLanguageModule greek(QStringLiteral("ELL"));
+    takeLanguageChange();
     // The barcode reader is switched off and the reject station put on COM2, in Greek.
     list("ComSel2")->setCurrentIndex(0);
     list("ComSel3")->setCurrentIndex(2);

@@ -7,9 +7,9 @@ class QWidget;
 // The fixed texts of a window: each control kept with its Italian source text and the context it
 // is translated in, so that the window's retranslate() sets them all again in the language in
 // force. A group box gets its title, a window its caption, a label or a button its text.
-class WindowTexts {
+class FixedTexts {
 public:
-    explicit WindowTexts(const char* context)
+    explicit FixedTexts(const char* context)
         : context_(context) {}
 
     // Keeps the control and gives it its text now; returns the control.

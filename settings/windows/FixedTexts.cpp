@@ -1,16 +1,16 @@
-#include "WindowTexts.h"
+#include "FixedTexts.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
-void WindowTexts::retranslate() const {
+void FixedTexts::retranslate() const {
     for (const Entry& entry : entries_)
         set(entry);
 }
 
-void WindowTexts::set(const Entry& entry) const {
+void FixedTexts::set(const Entry& entry) const {
     const QString text = QCoreApplication::translate(context_, entry.source);
     if (auto* box = qobject_cast<QGroupBox*>(entry.control))
         box->setTitle(text);
