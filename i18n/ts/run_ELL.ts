@@ -430,7 +430,7 @@ I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di n
     </message>
     <message>
         <source>0 - Accesa    </source>
-        <translation>0 - Σε λειτουργία    </translation>
+        <translation>0 - Ενεργοποιημένη    </translation>
     </message>
     <message>
         <source>1 - Stand By</source>
