@@ -100,10 +100,7 @@ QCoro::Task<> LotControl::endLotCommand() {
         window_.runState().endLotRequest = true;
         co_return;
     }
-    bool discharging = true;
-    if (StationLane* station = window_.rejectStation())
-        discharging =
-            co_await station->exchange([](cPellix& s) { return s.StationEndOfLot() > 0; });
+    const bool discharging = co_await rejectStationDischarges(window_);
     if (discharging && !window_.closing())
         window_.timer2().start();
 }
@@ -196,6 +193,15 @@ void LotControl::takeFirstBarcode() {
     if (cursor.position() == cursor.anchor()) // a single line: nothing follows it
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+}
+
+QCoro::Task<bool> rejectStationDischarges(TMain& window) {
+    StationLane* station = window.rejectStation();
+    if (!station)
+        co_return true;
+    const bool discharged =
+        co_await station->exchange([](cPellix& s) { return s.StationEndOfLot() > 0; });
+    co_return discharged;
 }
 
 void wireLotControl(TMain& window, LiveTotals& totals) {

@@ -47,5 +47,9 @@ private:
     bool ending_ = false;
 };
 
+// Tells the reject station to discharge the lot's rejects ("V"); true when it did, or when
+// there is no station to ask, so that the end of lot goes on.
+QCoro::Task<bool> rejectStationDischarges(TMain& window);
+
 // Plugs the lot control into the run: menu entries and F8, F9, the end-of-lot hook.
 void wireLotControl(TMain& window, LiveTotals& totals);

@@ -1,10 +1,11 @@
 #include "kl2main.h"
 
+#include "LotControl.h"
+
 #include "MainMenu.h"
 #include "StatusPanels.h"
 #include "cbarcodeint.h"
 #include "clDravo.h"
-#include "clPellix.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -104,11 +105,8 @@ QCoro::Task<> TMain::requestEndOfLot() {
         co_return;
     state_.endLotBusy = true;
     state_.endLotFromLotTotals = true;
-    // Without a reject station there is nothing to discharge and no "V" to wait for.
-    const bool discharging = !rejectStation_ || co_await rejectStation_->exchange([](cPellix& s) {
-        return s.StationEndOfLot() > 0;
-    });
-    if (discharging)
+    const bool discharging = co_await rejectStationDischarges(*this);
+    if (discharging && !closing_)
         timer2_->start();
     state_.endLotBusy = false;
     state_.endLotRequest = false;

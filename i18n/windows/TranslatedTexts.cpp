@@ -1,11 +1,8 @@
 #include "TranslatedTexts.h"
 
-#include <QAbstractButton>
-#include <QAction>
+#include "ControlText.h"
+
 #include <QCoreApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
 #include <QStringList>
 #include <QTabWidget>
 #include <QVariant>
@@ -36,21 +33,6 @@ std::optional<QString> recalled(const QObject* control, const char* property) {
     return text;
 }
 
-void applyText(QObject* control, const QString& text) {
-    if (auto* action = qobject_cast<QAction*>(control))
-        action->setText(text);
-    else if (auto* menu = qobject_cast<QMenu*>(control))
-        menu->setTitle(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(control))
-        group->setTitle(text);
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(text);
-    else if (auto* widget = qobject_cast<QWidget*>(control))
-        widget->setWindowTitle(text);
-}
-
 void applyTabText(QWidget* page, const QString& text) {
     // A page sits in the tab widget's stack: its parent is the stack, the stack's the tabs.
     for (QObject* up = page->parent(); up; up = up->parent()) {
@@ -63,7 +45,7 @@ void applyTabText(QWidget* page, const QString& text) {
 
 void retranslateOne(QObject* control) {
     if (const auto text = recalled(control, kText))
-        applyText(control, *text);
+        setControlText(control, *text);
     if (const auto tip = recalled(control, kToolTip))
         static_cast<QWidget*>(control)->setToolTip(*tip);
     if (const auto tab = recalled(control, kTab))
