@@ -1,5 +1,7 @@
 #include "ExchangeLane.h"
 
+#include <QAbstractEventDispatcher>
+
 #include <pthread.h>
 
 ExchangeLane::ExchangeLane(const std::string& name, Messenger& shownBy)
@@ -51,19 +53,28 @@ bool ExchangeLane::takeFinished(Piece& piece) {
     return true;
 }
 
+void wakeNestedLoops() {
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+}
+
 void ExchangeLane::deliverFinished() {
-    if (delivering_) {
-        return; // the delivery under way (behind a box) takes this piece in its turn
-    }
-    delivering_ = true;
+    // One piece per posted delivery: a box its messages or its flow open runs a modal loop, and
+    // the deliveries posted meanwhile take the pieces that come after it.
     Piece piece;
-    while (takeFinished(piece)) {
-        if (!closing_) {
-            replay(piece.messages, shownBy_);
-        }
-        piece.finish();
+    if (!takeFinished(piece)) {
+        return; // a shut-down has handed it back already
     }
-    delivering_ = false;
+    // A modal loop started from inside a posted event does not deliver the events posted before
+    // it (Qt 6.4 on GLib) until something wakes the dispatcher again; the next piece's delivery
+    // may already be one of them.
+    wakeNestedLoops();
+    if (!closing_) {
+        replay(piece.messages, shownBy_);
+    }
+    // Whatever happened behind the box (even a shut-down), the flow is owed its result; nothing
+    // of the lane is touched from here on.
+    piece.finish();
 }
 
 void ExchangeLane::shutDown(const std::function<void()>& interrupt) {

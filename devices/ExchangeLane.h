@@ -13,8 +13,9 @@
 
 // One device's I/O thread. Work runs there one piece at a time, in the order it was submitted;
 // when a piece is done its finish runs on the user-interface thread, after the messages the work
-// recorded have been shown. Finishes run in order too: while one of them shows a box, the next
-// waits, as everything waited for a box when the exchanges ran on the user-interface thread.
+// recorded have been shown. Finishes start in the order their work ended, but none waits for
+// another: while one flow has a box up (its modal loop still delivering events), the pieces done
+// meanwhile reach their own flows, so a box never stops the polling loop.
 //
 // shutDown ends the lane: it interrupts the work that is running, drops the work not yet started,
 // and runs every finish still owed before it returns (without showing messages), so nobody who
@@ -52,7 +53,6 @@ private:
     Messenger& shownBy_;
     DeferredMessenger deviceMessenger_;
     bool closing_ = false;
-    bool delivering_ = false;
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -61,3 +61,7 @@ private:
     std::deque<Piece> finished_;
     std::thread worker_;
 };
+
+// Makes the next modal loop (a box) deliver the events already posted: with Qt 6.4 on GLib, a
+// loop started from inside a posted event leaves those alone until the dispatcher is woken.
+void wakeNestedLoops();

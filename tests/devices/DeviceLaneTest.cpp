@@ -2,10 +2,12 @@
 #include "DetachedFlows.h"
 #include "FlowPauses.h"
 #include "LaneTestDevice.h"
+#include "ModalLoop.h"
 
 #include <QCoroTask>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -19,8 +21,12 @@ public:
     void showError(const std::string& text) override {
         shown.push_back(text);
         threads.push_back(std::this_thread::get_id());
+        if (whileShown)
+            whileShown();
     }
     std::vector<std::string> shown;
+    // Runs while an error box would be up: its modal loop keeps delivering events.
+    std::function<void()> whileShown;
     std::vector<std::thread::id> threads;
 };
 
@@ -121,6 +127,44 @@ TEST_F(DeviceLaneTest, ShutDownEndsTheWaitAndFailsWhatWaits) {
     EXPECT_EQ(results, (std::vector<std::string>{"no answer", "not run", "refused after the end"}));
     EXPECT_EQ(device->calls(), std::vector<std::string>{"await"});
     EXPECT_TRUE(messenger.shown.empty());
+}
+
+// A flow that has a box up once its exchange is over (a modal loop, here one that waits for the
+// other flow) does not hold back the results the other flow waits for: the polling loop goes on
+// under the zeroing question. Boxes the link asked for behave the same.
+TEST_F(DeviceLaneTest, ABoxUpInOneFlowDoesNotHoldBackTheOthers) {
+    std::vector<int> otherSeen;
+    bool otherDoneUnderTheBox = false;
+    auto boxed = [&](bool linkBox) -> QCoro::Task<> {
+        if (linkBox)
+            messenger.whileShown = [&] {
+                otherDoneUnderTheBox = modalLoopUntil([&] { return otherSeen.size() == 3; }, 5s);
+            };
+        const bool failed = co_await lane->exchange([linkBox](LaneTestDevice& d) {
+            return linkBox ? !d.Fail("Il comando V") : d.Echo(1) == 1;
+        });
+        EXPECT_TRUE(failed);
+        if (!linkBox)
+            otherDoneUnderTheBox = modalLoopUntil([&] { return otherSeen.size() == 3; }, 5s);
+    };
+    auto other = [&]() -> QCoro::Task<> {
+        for (int value = 1; value <= 3; ++value) {
+            const auto echoed = co_await lane->exchange(
+                [value](LaneTestDevice& d) { return std::optional<int>(d.Echo(value)); });
+            otherSeen.push_back(echoed.value_or(-1));
+        }
+    };
+    for (const bool linkBox : {false, true}) {
+        SCOPED_TRACE(linkBox ? "a box of the link" : "a box of the flow");
+        otherSeen.clear();
+        otherDoneUnderTheBox = false;
+        flows.start(boxed(linkBox));
+        flows.start(other());
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(otherDoneUnderTheBox);
+        EXPECT_EQ(otherSeen, (std::vector<int>{1, 2, 3}));
+        messenger.whileShown = nullptr;
+    }
 }
 
 TEST_F(DeviceLaneTest, ErrorThrownByTheDeviceReachesTheFlow) {
