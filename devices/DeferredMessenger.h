@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-// What an exchange asked to show the operator, kept until the exchange is over: the link reports
-// from the I/O thread, and boxes belong to the user-interface thread.
+// What an exchange asked to show the operator or to log, kept until the exchange is over: the link
+// reports from the I/O thread, and boxes and the event log belong to the user-interface thread.
 struct OperatorMessage {
-    enum class Kind { Beep, Error };
+    enum class Kind { Beep, Error, Log };
     Kind kind;
     std::string text;
 };
@@ -21,10 +21,11 @@ public:
     void collectInto(OperatorMessages* messages) { messages_ = messages; }
     void beep() override;
     void showError(const std::string& text) override;
+    void log(const std::string& text) override;
 
 private:
     OperatorMessages* messages_ = nullptr;
 };
 
-// Shows the recorded messages, in order, through the real messenger.
+// Shows and logs the recorded messages, in order, through the real messenger.
 void replay(const OperatorMessages& messages, Messenger& to);

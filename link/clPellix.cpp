@@ -6,8 +6,10 @@
 #include "NumberText.h"
 #include "clPort.h"
 
+#include <algorithm>
 #include <cctype>
 #include <numeric>
+#include <string_view>
 
 namespace {
 
@@ -15,10 +17,38 @@ const std::string kSuccess = "---";
 const std::string kEsc = "\x1b";
 constexpr char kError = 'E';
 constexpr std::size_t kErrorCodeWidth = 2;
+// The longest a wait for the answer sleeps in one piece, so that a lane shutting down (the line
+// then reads as lost) ends it at once.
+constexpr std::chrono::milliseconds kWaitSlice{20};
 
-bool isTwoDigits(const std::string& text) {
-    return text.size() == kErrorCodeWidth && std::isdigit(static_cast<unsigned char>(text[0])) &&
-           std::isdigit(static_cast<unsigned char>(text[1]));
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool isErrorAnswer(const std::string& line) {
+    return line.size() == 1 + kErrorCodeWidth && line[0] == kError &&
+           allDigits(std::string_view(line).substr(1));
+}
+
+// Control characters and bytes beyond ASCII by name or in hex, so that what the station sent
+// fits on one line of a box or of the event log.
+std::string visible(const std::string& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r') {
+            shown += "<CR>";
+        } else if (c == '\n') {
+            shown += "<LF>";
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            shown += std::string("<") + kHex[byte >> 4] + kHex[byte & 0xf] + ">";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -26,10 +56,12 @@ bool isTwoDigits(const std::string& text) {
 cPellix::cPellix(int portNumber, int baud, Messenger& messenger)
     : cPellix(std::make_unique<cPort>(portNumber, baud), messenger, baud) {}
 
-cPellix::cPellix(std::unique_ptr<IPort> port, Messenger& messenger, int baud)
+cPellix::cPellix(std::unique_ptr<IPort> port, Messenger& messenger, int baud,
+                 std::chrono::milliseconds answerMargin)
     : port_(std::move(port))
     , messenger_(messenger)
-    , baud_(baud) {}
+    , baud_(baud)
+    , answerMargin_(answerMargin) {}
 
 bool cPellix::Open() {
     return port_->Open();
@@ -40,7 +72,9 @@ void cPellix::Close() {
 }
 
 int cPellix::StationDecimals() {
-    const auto values = readFields('D', {1});
+    // Only a D answer has one character after the dashes, so a wrong one there is the station's
+    // own and worth a box rather than a line to drop.
+    const auto values = readFields('D', {1}, false);
     if (!values) {
         return -1;
     }
@@ -61,7 +95,7 @@ int cPellix::StationCycleOn() {
 }
 
 int cPellix::StationWeights(double& first, double& second) {
-    const auto values = readFields('T', {8, 8});
+    const auto values = readFields('T', {8, 8}, true);
     if (!values) {
         return -1;
     }
@@ -71,7 +105,7 @@ int cPellix::StationWeights(double& first, double& second) {
 }
 
 int cPellix::StationParameters(double& firstTime, double& secondTime, int& cycleOn, int& state) {
-    const auto values = readFields('P', {3, 3, 1, 1});
+    const auto values = readFields('P', {3, 3, 1, 1}, true);
     if (!values) {
         return -1;
     }
@@ -87,8 +121,8 @@ void cPellix::dropLateInput() {
     // the next command's: the line must then stay quiet for a margin first. Otherwise only what
     // is already there goes. Bounded, so that a station that never stops talking cannot hold the
     // caller.
-    const auto quietFor = silent_ ? kAnswerMargin : std::chrono::milliseconds(0);
-    const auto limit = LinkClock::now() + 3 * kAnswerMargin;
+    const auto quietFor = silent_ ? answerMargin_ : std::chrono::milliseconds(0);
+    const auto limit = LinkClock::now() + 3 * answerMargin_;
     auto quietSince = LinkClock::now();
     std::string late;
     while (LinkClock::now() < limit && !port_->LineLost()) {
@@ -103,36 +137,70 @@ void cPellix::dropLateInput() {
     }
 }
 
-std::optional<std::string> cPellix::exchange(char letter, std::size_t fieldWidth) {
+std::optional<std::string> cPellix::exchange(char letter, Fields fields) {
     dropLateInput();
     if (!SendCommand(*port_, std::string(1, letter) + '\r', EchoMode::NoEcho)) {
         SendCommand(*port_, kEsc, EchoMode::NoEcho);
         return std::nullopt;
     }
-    const std::size_t answerLength = kSuccess.size() + fieldWidth + 1;
-    std::string answer;
-    silent_ = !ReadReply(*port_, lineTimeUnits(answerLength, baud_, kAnswerMargin), "", answer);
+    const auto answer = readAnswer(letter, fields);
+    silent_ = !answer;
     if (silent_) {
         return std::nullopt;
     }
-    if (answer.compare(0, kSuccess.size(), kSuccess) == 0) {
-        return answer.substr(kSuccess.size());
+    if (isErrorAnswer(*answer)) {
+        errorFlags_[static_cast<std::size_t>(std::stoi(answer->substr(1)))] = true;
+        return std::nullopt;
     }
-    if (answer[0] == kError) {
-        const std::string code = answer.substr(1, kErrorCodeWidth);
-        if (isTwoDigits(code)) {
-            errorFlags_[static_cast<std::size_t>(std::stoi(code))] = true;
-        } else {
-            reportConversionError(letter, code);
-        }
-    }
-    return std::nullopt;
+    return answer->substr(kSuccess.size());
 }
 
-std::optional<std::vector<int>> cPellix::readFields(char letter,
-                                                    std::initializer_list<std::size_t> widths) {
-    const auto fields =
-        exchange(letter, std::accumulate(widths.begin(), widths.end(), std::size_t{0}));
+std::optional<std::string> cPellix::readAnswer(char letter, Fields fields) {
+    const auto fits = [&](const std::string& line) {
+        return isErrorAnswer(line) ||
+               (line.size() == kSuccess.size() + fields.width &&
+                line.compare(0, kSuccess.size(), kSuccess) == 0 &&
+                (!fields.digitsOnly || allDigits(std::string_view(line).substr(kSuccess.size()))));
+    };
+    pauseUnits(kReplyPauseUnits);
+    const auto start = LinkClock::now();
+    const auto answerTime =
+        linkUnits(lineTimeUnits(kSuccess.size() + fields.width + 1, baud_, answerMargin_));
+    // A dropped line took its own time on the line, which the true answer must not lose; but a
+    // station that never stops talking must not hold the caller either.
+    auto deadline = start + answerTime;
+    const auto latest = start + 2 * answerTime;
+    std::string pending;
+    std::string piece;
+    for (;;) {
+        if (port_->Read(piece, static_cast<int>(IPort::kBufferSize))) {
+            pending += piece;
+            for (auto end = pending.find('\r'); end != std::string::npos;
+                 end = pending.find('\r')) {
+                std::string line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                if (fits(line)) {
+                    return line;
+                }
+                messenger_.log(std::string("centralina scarti: risposta scartata al comando ") +
+                               letter + ": \"" + visible(line) + '"');
+                const auto droppedTime =
+                    linkUnits(lineTimeUnits(line.size() + 1, baud_, std::chrono::milliseconds(0)));
+                deadline = std::min(latest, deadline + droppedTime);
+            }
+        }
+        const auto left = deadline - LinkClock::now();
+        if (left <= LinkClock::duration::zero() || port_->LineLost()) {
+            return std::nullopt;
+        }
+        port_->AwaitInput(std::min(kWaitSlice, std::chrono::ceil<std::chrono::milliseconds>(left)));
+    }
+}
+
+std::optional<std::vector<int>>
+cPellix::readFields(char letter, std::initializer_list<std::size_t> widths, bool digitsOnly) {
+    const auto fields = exchange(
+        letter, {std::accumulate(widths.begin(), widths.end(), std::size_t{0}), digitsOnly});
     if (!fields) {
         return std::nullopt;
     }
@@ -140,7 +208,7 @@ std::optional<std::vector<int>> cPellix::readFields(char letter,
     std::vector<int> values;
     for (const std::size_t width : widths) {
         const std::string field = cutter.Take(width);
-        const auto value = field.size() == width ? strictInt(field) : std::nullopt;
+        const auto value = strictInt(field);
         if (!value) {
             reportConversionError(letter, field);
             return std::nullopt;
@@ -151,10 +219,6 @@ std::optional<std::vector<int>> cPellix::readFields(char letter,
 }
 
 void cPellix::reportConversionError(char letter, const std::string& text) {
-    std::string shown;
-    for (const char c : text) {
-        shown += c == '\r' ? std::string("<CR>") : std::string(1, c);
-    }
     messenger_.showError(std::string("Risposta della centralina scarti al comando ") + letter +
-                         ": \"" + shown + "\" non è un numero intero valido");
+                         ": \"" + visible(text) + "\" non è un numero intero valido");
 }
