@@ -56,14 +56,18 @@ ColumnValue dateTimeValue(const TableDef& table, const ColumnDef& column, const 
                          : value.toDateTime();
     if (!when.isValid())
         return {{}, fieldError(table, column, tr("\"%1\" non è una data").arg(value.toString()))};
-    when = when.toLocalTime();
-    // SQLite has no date type: a fixed text form keeps the order of dates in text comparisons.
-    if (engine == DatabaseEngine::Sqlite)
-        return {QVariant(when.toString(kSqliteDateTimeFormat)), {}};
-    return {QVariant(when), {}};
+    return {boundDateTime(when, engine), {}};
 }
 
 } // namespace
+
+QVariant boundDateTime(const QDateTime& when, DatabaseEngine engine) {
+    const QDateTime local = when.toLocalTime();
+    // SQLite has no date type: a fixed text form keeps the order of dates in text comparisons.
+    if (engine == DatabaseEngine::Sqlite)
+        return QVariant(local.toString(kSqliteDateTimeFormat));
+    return QVariant(local);
+}
 
 QString requiredError(const TableDef& table, const ColumnDef& column) {
     return fieldError(table, column, tr("il valore è obbligatorio"));

@@ -4,6 +4,7 @@
 #include "TableDefinitions.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 #include <QVariant>
@@ -17,6 +18,8 @@ struct ColumnValue {
 
 ColumnValue toColumnValue(const TableDef& table, const ColumnDef& column, const QVariant& value,
                           DatabaseEngine engine);
+// A valid date-time as the engine's date-time columns hold it.
+QVariant boundDateTime(const QDateTime& when, DatabaseEngine engine);
 // Empty where a value is required: the refusal, naming the table and column.
 QString requiredError(const TableDef& table, const ColumnDef& column);
 

@@ -73,6 +73,24 @@ struct CurrentStateRead {
     CurrentState state;
 };
 
+// Where the end of a lot has got to, kept in the archive so that a restart goes on from there.
+enum class LotEndStep {
+    Idle = 0,
+    Requested = 1,
+    Reading = 2,
+    Storing = 3,
+    Printing = 4,
+    Zeroing = 5
+};
+
+struct LotEnd {
+    LotEndStep step = LotEndStep::Idle;
+    bool lotCounters = true; // the lot's counters ("v"); false: the running counters ("V")
+    int note = 0;            // the note stored for the lot; 0 until it is stored
+
+    bool operator==(const LotEnd&) const = default;
+};
+
 // The running-totals snapshot (`totali_temp`) with its calculated fields.
 struct TotalsSnapshot {
     NoteTotals totals;

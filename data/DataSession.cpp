@@ -63,8 +63,10 @@ bool DataSession::run(QSqlQuery& q, const QString& sql, const QVariantList& valu
     // PostgreSQL cannot prepare schema statements; those carry no values anyway.
     const bool ran =
         values.isEmpty() ? q.exec(sql) : (q.prepare(sql) && bindAll(q, values) && q.exec());
-    if (!ran)
+    if (!ran) {
+        failedCode = q.lastError().nativeErrorCode();
         return failDatabase(sqlErrorText(q.lastError()));
+    }
     return true;
 }
 
@@ -199,6 +201,56 @@ bool DataSession::highestNoteNumber(QSqlDatabase& database, int* highest) {
     return true;
 }
 
+namespace {
+
+const QString kLotCounters = QStringLiteral("v");
+const QString kRunningCounters = QStringLiteral("V");
+
+bool knownStep(int step) {
+    return step >= int(LotEndStep::Idle) && step <= int(LotEndStep::Zeroing);
+}
+
+} // namespace
+
+bool DataSession::readLotEnd(QSqlDatabase& database, LotEnd* lotEnd) {
+    QSqlQuery q(database);
+    if (!run(q, QStringLiteral("SELECT passo, contatori, num_bolla FROM %1 WHERE id = 1")
+                    .arg(quoted(kLotEndTable))))
+        return false;
+    *lotEnd = LotEnd{};
+    if (!q.next())
+        return true;
+    const int step = q.value(0).toInt();
+    const QString counters = q.value(1).toString();
+    // A row this release cannot follow is reported rather than read as some other step: going
+    // on from the wrong step could store a lot's note twice or zero counters not yet read.
+    if (!knownStep(step) || (counters != kLotCounters && counters != kRunningCounters))
+        return fail(tr("La fine partita registrata nell'archivio (passo %1, contatori \"%2\") non "
+                       "è leggibile da questo programma")
+                        .arg(step)
+                        .arg(counters));
+    *lotEnd = {LotEndStep(step), counters == kLotCounters, q.value(2).toInt()};
+    return true;
+}
+
+bool DataSession::writeLotEnd(QSqlDatabase& database, const LotEnd& lotEnd) {
+    if (!knownStep(int(lotEnd.step)) || lotEnd.note < 0)
+        return fail(tr("Fine partita: passo %1 o bolla %2 non validi")
+                        .arg(int(lotEnd.step))
+                        .arg(lotEnd.note));
+    // An upsert rather than delete and insert: two PostgreSQL sessions writing the first row at
+    // once would otherwise both insert it.
+    QSqlQuery q(database);
+    return run(q,
+               QStringLiteral("INSERT INTO %1 (id, passo, contatori, num_bolla, modificato) "
+                              "VALUES (1, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET "
+                              "passo = excluded.passo, contatori = excluded.contatori, "
+                              "num_bolla = excluded.num_bolla, modificato = excluded.modificato")
+                   .arg(quoted(kLotEndTable)),
+               {int(lotEnd.step), lotEnd.lotCounters ? kLotCounters : kRunningCounters, lotEnd.note,
+                boundDateTime(QDateTime::currentDateTime(), alias.engine)});
+}
+
 bool DataSession::createSchema() {
     return inTransaction(true, [&](QSqlDatabase& database) {
         for (TableId id : allTables())
@@ -222,7 +274,7 @@ bool DataSession::createSchema() {
             return true;
         for (const SchemaStep& step : kSchemaSteps) {
             QSqlQuery stepQuery(database);
-            if (step.version > recorded && !run(stepQuery, QString::fromLatin1(step.sql)))
+            if (step.version > recorded && !run(stepQuery, stepSql(step, alias.engine)))
                 return false;
         }
         QSqlQuery update(database);

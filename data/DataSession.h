@@ -27,6 +27,9 @@ struct DataSession {
     bool open = false;
     int version = 0;
     QString error;
+    // The engine's code for the statement that failed last in this operation (PostgreSQL's
+    // SQLSTATE, SQLite's extended result code); empty when none did.
+    QString failedCode;
 
     DataSession();
 
@@ -73,6 +76,11 @@ struct DataSession {
     // The highest `num` of `bolle`, 0 when it has no row.
     bool highestNoteNumber(QSqlDatabase& database, int* highest);
 
+    // The lot-end record into *lotEnd; Idle when the table has no row.
+    bool readLotEnd(QSqlDatabase& database, LotEnd* lotEnd);
+    // Replaces the lot-end record, stamped with the time of the change.
+    bool writeLotEnd(QSqlDatabase& database, const LotEnd& lotEnd);
+
     // Creates the tables that are missing and runs the layout steps the archive has not had yet,
     // all in one transaction.
     bool createSchema();
@@ -82,6 +90,7 @@ struct DataSession {
     // One operation, one transaction: everything the body did is committed, or nothing is.
     template <class Body> bool inTransaction(bool write, Body&& body) {
         error.clear();
+        failedCode.clear();
         if (!open)
             return fail(translate("Il database %1 non è aperto").arg(kAliasName));
         if (write && readOnly)
@@ -113,3 +122,7 @@ struct DataSession {
 
     static QString translate(const char* text);
 };
+
+// The table of the lot-end record; it stays out of the table definitions, which are what the
+// editors, reports and export go through.
+inline const QString kLotEndTable = QStringLiteral("fine_partita");

@@ -37,6 +37,11 @@ QString columnSql(const TableDef& table, const ColumnDef& column, DatabaseEngine
 
 } // namespace
 
+QString stepSql(const SchemaStep& step, DatabaseEngine engine) {
+    return QString::fromLatin1(
+        engine == DatabaseEngine::Postgres && step.postgresSql ? step.postgresSql : step.sql);
+}
+
 QString quoted(const QString& identifier) {
     return QLatin1Char('"') + identifier + QLatin1Char('"');
 }

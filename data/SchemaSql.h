@@ -12,16 +12,33 @@
 struct SchemaStep {
     int version;
     const char* sql;
+    // PostgreSQL's statement where its types differ from SQLite's; null when it is the same.
+    const char* postgresSql = nullptr;
 };
 
 constexpr int kFirstSchemaVersion = 1;
-inline constexpr std::array<SchemaStep, 1> kSchemaSteps{{
+inline constexpr std::array<SchemaStep, 2> kSchemaSteps{{
     // The export selects the notes of a period: without the index it reads the whole archive.
     {2, R"(CREATE INDEX IF NOT EXISTS "bolle_data" ON "bolle" ("data"))"},
+    // Where the end of a lot has got to, so that a restart goes on from there: `passo` is the
+    // step (LotEndStep), `contatori` the letter the lot's totals are read with ("v" the lot's
+    // counters, "V" the running ones), `num_bolla` the note stored for the lot (0 until then),
+    // `modificato` when the row last changed. The program keeps one row, `id` 1; the key rather
+    // than a check on it leaves room for a row per machine on a shared server.
+    {3,
+     R"(CREATE TABLE IF NOT EXISTS "fine_partita" ("id" INTEGER NOT NULL PRIMARY KEY, )"
+     R"("passo" INTEGER NOT NULL, "contatori" TEXT NOT NULL, )"
+     R"("num_bolla" INTEGER NOT NULL DEFAULT 0, "modificato" TEXT NOT NULL))",
+     R"(CREATE TABLE IF NOT EXISTS "fine_partita" ("id" integer NOT NULL PRIMARY KEY, )"
+     R"("passo" integer NOT NULL, "contatori" char(1) NOT NULL, )"
+     R"("num_bolla" integer NOT NULL DEFAULT 0, "modificato" timestamptz NOT NULL))"},
 }};
 // The version of the table layout written by this release; a later release reads it to know
 // what to migrate.
 constexpr int kSchemaVersion = kSchemaSteps.back().version;
+
+// The statement of the step on the engine.
+QString stepSql(const SchemaStep& step, DatabaseEngine engine);
 
 QString quoted(const QString& identifier);
 // CREATE statements for the table and its indexes; each leaves an existing one alone.

@@ -11,6 +11,68 @@ QString tr(const char* text) {
     return DataSession::translate(text);
 }
 
+// PostgreSQL's code for a unique violation.
+const QString kUniqueViolation = QStringLiteral("23505");
+
+// A lost race is retried under the lock (below), which no other insert passes; the bound only
+// keeps a store from looping should that ever not hold.
+constexpr int kNoteStoreAttempts = 3;
+
+// Stores the note under one more than the highest number, and with it, when given, the lot-end
+// record naming that number.
+//
+// Machines sharing a PostgreSQL archive can read the same highest number at once (each
+// statement of a READ COMMITTED transaction sees what was committed when it started); the
+// second insert then waits for the first machine's commit and fails on the primary key. The
+// note's only unique index is that key, so such a failure means the number was taken, and the
+// store starts over. A plain retry can lose again and again to a machine storing in a loop (it
+// begins its next store while the loser is still rolling back), so the retry first locks the
+// notes against inserts from every other session (SHARE ROW EXCLUSIVE; readers go on): the
+// highest number it then reads is final. The lock is taken only after a conflict, so a machine
+// alone on its server never waits for it. The whole transaction starts over, rather than
+// rolling back to a savepoint, so that the lock comes before anything is read and the re-read
+// is fresh whatever isolation the server defaults to.
+// SQLite never gets here: BEGIN IMMEDIATE makes writers take turns before they read.
+bool storeUnderNextNumber(DataSession& d, StoredNote& note, const LotEnd* after) {
+    const TableDef& bolle = tableDef(TableId::Bolle);
+    for (int attempt = 1;; ++attempt) {
+        int stored = 0;
+        bool numberTaken = false;
+        const bool done = d.inTransaction(true, [&](QSqlDatabase& database) {
+            if (attempt > 1) {
+                QSqlQuery lock(database);
+                if (!d.run(lock, QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE")
+                                     .arg(quoted(bolle.name))))
+                    return false;
+            }
+            int highest = 0;
+            if (!d.highestNoteNumber(database, &highest))
+                return false;
+            Row row = rowFromNote(note);
+            row.insert(bolle.primaryColumn, highest + 1);
+            if (!d.insert(database, bolle, row)) {
+                numberTaken =
+                    d.alias.engine == DatabaseEngine::Postgres && d.failedCode == kUniqueViolation;
+                return false;
+            }
+            if (after) {
+                LotEnd record = *after;
+                record.note = highest + 1;
+                if (!d.writeLotEnd(database, record))
+                    return false;
+            }
+            stored = highest + 1;
+            return true;
+        });
+        if (done) {
+            note.num = stored;
+            return true;
+        }
+        if (!numberTaken || attempt == kNoteStoreAttempts)
+            return false;
+    }
+}
+
 } // namespace
 
 struct TDataModule1::Impl : DataSession {};
@@ -151,18 +213,25 @@ bool TDataModule1::storeNote(const StoredNote& note) {
 }
 
 bool TDataModule1::storeNewNote(StoredNote& note) {
-    const TableDef& bolle = tableDef(TableId::Bolle);
-    return d->inTransaction(true, [&](QSqlDatabase& database) {
-        int highest = 0;
-        if (!d->highestNoteNumber(database, &highest))
-            return false;
-        Row row = rowFromNote(note);
-        row.insert(bolle.primaryColumn, highest + 1);
-        if (!d->insert(database, bolle, row))
-            return false;
-        note.num = highest + 1;
-        return true;
+    return storeUnderNextNumber(*d, note, nullptr);
+}
+
+bool TDataModule1::storeLotNote(StoredNote& note, LotEnd after) {
+    return storeUnderNextNumber(*d, note, &after);
+}
+
+std::optional<LotEnd> TDataModule1::readLotEnd() {
+    LotEnd lotEnd;
+    // An archive of an older layout opened read-only has no record: no lot was being ended.
+    const bool read = d->withTable(false, kLotEndTable, [&](QSqlDatabase& database) {
+        return d->readLotEnd(database, &lotEnd);
     });
+    return read ? std::optional<LotEnd>(lotEnd) : std::nullopt;
+}
+
+bool TDataModule1::writeLotEnd(const LotEnd& lotEnd) {
+    return d->inTransaction(
+        true, [&](QSqlDatabase& database) { return d->writeLotEnd(database, lotEnd); });
 }
 
 std::optional<int> TDataModule1::highestNoteNumber() {

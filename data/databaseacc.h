@@ -51,8 +51,13 @@ public:
     bool storeNote(const StoredNote& note);
     // Stores the note under one more than the highest number stored (1 in an empty archive),
     // found in the same transaction, so that it never takes the place of another note; the
-    // number given is set.
+    // number given is set. A number another machine on the same server takes first is passed
+    // over, without an error.
     bool storeNewNote(StoredNote& note);
+    // Stores the note as a new note (one more than the highest number) and, in the same
+    // transaction, the record `after` with its `note` set to the number the note took; the
+    // note's num is set. Nothing of either is kept when one fails.
+    bool storeLotNote(StoredNote& note, LotEnd after);
     // The highest note number stored; 0 when there is none, nothing when the archive cannot be
     // read.
     std::optional<int> highestNoteNumber();
@@ -64,6 +69,11 @@ public:
     // Nothing when the archive cannot be read (lastError() says why); an empty period gives an
     // empty list.
     std::optional<QVector<NoteView>> notesBetween(const QDateTime& from, const QDateTime& to);
+
+    // The lot-end record (table `fine_partita`); Idle when the archive has none. Nothing when it
+    // cannot be read (lastError says why).
+    std::optional<LotEnd> readLotEnd();
+    bool writeLotEnd(const LotEnd& lotEnd);
 
     // Table `temporary`.
     CurrentStateRead loadCurrentState();

@@ -58,6 +58,7 @@ bool ChildProcess::running() {
         return false;
     int status = 0;
     reaped_ = waitpid(pid_, &status, WNOHANG) == pid_;
+    succeeded_ = reaped_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return !reaped_;
 }
 

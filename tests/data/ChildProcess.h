@@ -18,6 +18,8 @@ public:
     std::vector<std::string> readLines(int timeoutMs);
     // True while the child has not ended by itself.
     bool running();
+    // Once running() has said false: whether the child ended by returning 0.
+    bool succeeded() const { return succeeded_; }
     // SIGKILL, then reaps the child; the lines printed before the kill are then read.
     std::vector<std::string> killHard();
 
@@ -26,4 +28,5 @@ private:
     int out_ = -1;
     std::string pending_;
     bool reaped_ = false;
+    bool succeeded_ = false;
 };
