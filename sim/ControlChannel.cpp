@@ -2,6 +2,7 @@
 
 #include "WholeNumber.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -32,6 +33,11 @@ const char* const kHelp =
     "                        close the device's line and remove its COM link\n"
     "plug controller|scanner|reject\n"
     "                        give the device a fresh line and link\n"
+    "hold controller TEXT    hold the answer to the next controller command starting with\n"
+    "                        TEXT, and everything after it\n"
+    "hold reject LETTER      the same for the reject station's next LETTER command\n"
+    "release controller|reject\n"
+    "                        let the held answer and what followed it go\n"
     "status                  show the devices' state\n"
     "help                    this text\n"
     "quit                    stop the simulator\n";
@@ -168,6 +174,42 @@ ParsedCommand parsePlug(const std::vector<std::string_view>& w, Action action) {
     return problem("usage: " + std::string(w[0]) + " controller|scanner|reject");
 }
 
+// Without blanks, so that a command held on the controller line can be typed as one word.
+bool isPrintableWord(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < '\x7f'; });
+}
+
+constexpr std::size_t kLongestHeldStart = 16;
+
+ParsedCommand parseHold(const std::vector<std::string_view>& w) {
+    const std::string_view device = w.size() == 3 ? w[1] : std::string_view();
+    if (device == "controller") {
+        if (w[2].size() > kLongestHeldStart || !isPrintableWord(w[2])) {
+            return problem("TEXT is 1 to 16 printable characters, without blanks");
+        }
+        return command(Action::HoldAnswer, static_cast<int>(DeviceLine::Controller), false,
+                       std::string(w[2]));
+    }
+    if (device == "reject") {
+        if (w[2].size() != 1 || !isPrintableWord(w[2])) {
+            return problem("LETTER is one printable character");
+        }
+        return command(Action::HoldAnswer, static_cast<int>(DeviceLine::Reject), false,
+                       std::string(w[2]));
+    }
+    return problem("usage: hold controller TEXT | hold reject LETTER");
+}
+
+ParsedCommand parseRelease(const std::vector<std::string_view>& w) {
+    if (w.size() == 2 && w[1] == "controller") {
+        return command(Action::ReleaseAnswer, static_cast<int>(DeviceLine::Controller));
+    }
+    if (w.size() == 2 && w[1] == "reject") {
+        return command(Action::ReleaseAnswer, static_cast<int>(DeviceLine::Reject));
+    }
+    return problem("usage: release controller|reject");
+}
+
 ParsedCommand parseBoard(std::string_view rest) {
     std::string_view version;
     const std::string_view codeText = firstWord(rest, version);
@@ -224,6 +266,12 @@ ParsedCommand parseControlCommand(std::string_view line) {
     }
     if (verb == "unplug" || verb == "plug") {
         return parsePlug(w, verb == "plug" ? Action::Plug : Action::Unplug);
+    }
+    if (verb == "hold") {
+        return parseHold(w);
+    }
+    if (verb == "release") {
+        return parseRelease(w);
     }
     return problem("unknown command \"" + std::string(verb) + "\"; help lists the commands");
 }
@@ -315,6 +363,20 @@ std::string ControlChannel::execute(const ControlCommand& c) {
     case Action::RejectSilent:
         machine_.reject.setSilent(c.flag);
         break;
+    case Action::HoldAnswer:
+        if (static_cast<DeviceLine>(c.number) == DeviceLine::Controller) {
+            machine_.controller.holdAnswer(c.text);
+        } else {
+            machine_.reject.holdAnswer(c.text[0]);
+        }
+        break;
+    case Action::ReleaseAnswer:
+        if (static_cast<DeviceLine>(c.number) == DeviceLine::Controller) {
+            machine_.controller.releaseAnswer();
+        } else {
+            machine_.reject.releaseAnswer();
+        }
+        break;
     case Action::Help:
     case Action::Quit:
     case Action::Unplug:
@@ -341,14 +403,15 @@ std::string ControlChannel::status() const {
     const Controller& controller = machine_.controller;
     const RejectStation& reject = machine_.reject;
     char text[256];
-    std::snprintf(text, sizeof text,
-                  "controller: %s, state %c, program %02d, %lld g graded, alarm %s\n"
-                  "reject station: cycle %s, state %d, %.0f g, decimals code %d%s\n",
-                  controller.powered() ? "on" : "off", controller.state(),
-                  controller.programNumber(), controller.gramsGraded(),
-                  controller.alarmOutput() ? "on" : "off", reject.cycleOn() ? "on" : "off",
-                  reject.state(), reject.rejectGrams(), reject.decimalsCode(),
-                  reject.silent() ? ", silent" : "");
+    std::snprintf(
+        text, sizeof text,
+        "controller: %s, state %c, program %02d, %lld g graded, alarm %s%s\n"
+        "reject station: cycle %s, state %d, %.0f g, decimals code %d%s%s\n",
+        controller.powered() ? "on" : "off", controller.state(), controller.programNumber(),
+        controller.gramsGraded(), controller.alarmOutput() ? "on" : "off",
+        controller.holdingAnswer() ? ", answer held" : "", reject.cycleOn() ? "on" : "off",
+        reject.state(), reject.rejectGrams(), reject.decimalsCode(),
+        reject.silent() ? ", silent" : "", reject.holdingAnswer() ? ", answer held" : "");
     return text;
 }
 

@@ -58,6 +58,8 @@ struct ControlCommand {
         RejectSilent,   // flag: the station answers nothing
         Unplug,         // number: the DeviceLine
         Plug,           // number: the DeviceLine
+        HoldAnswer,     // number: the DeviceLine; text: how the command line starts
+        ReleaseAnswer,  // number: the DeviceLine
         Quit,
     };
 

@@ -50,6 +50,11 @@ void Controller::Impl::take(char c, Clock::time_point now) {
         line.clear();
         lineOverflow = false;
         if (!command.empty() && !dropped) {
+            // The echo is out already; the gate goes in before anything the command says.
+            if (holdFor && command.compare(0, holdFor->size(), *holdFor) == 0) {
+                holdFor.reset();
+                output.hold();
+            }
             execute(command, now);
         }
         return;
@@ -129,6 +134,10 @@ void Controller::setPowered(bool on) {
     if (on && !impl_->powered) {
         impl_->switchOn();
     }
+    if (!on) {
+        impl_->output.dropHeld();
+        impl_->holdFor.reset();
+    }
     impl_->powered = on;
 }
 
@@ -191,6 +200,22 @@ void Controller::clearFaults() {
     impl_->partialNextAnswer = false;
 }
 
+void Controller::holdAnswer(std::string command) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->holdFor = std::move(command);
+}
+
+void Controller::releaseAnswer() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->holdFor.reset();
+    impl_->output.release();
+}
+
+bool Controller::holdingAnswer() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->output.holding();
+}
+
 bool Controller::powered() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->powered;
@@ -237,6 +262,18 @@ long long Controller::lotTotal(int line, int calibre) const {
 long long Controller::gramsGraded() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->machine->gramsGraded();
+}
+
+int Controller::zeroings(char letter) const {
+    std::lock_guard lock(impl_->mutex);
+    switch (letter) {
+    case 'V':
+        return impl_->runningZeroings;
+    case 'v':
+        return impl_->lotZeroings;
+    default:
+        return 0;
+    }
 }
 
 } // namespace sim

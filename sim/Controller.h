@@ -73,6 +73,15 @@ public:
     void injectFault(ControllerFault fault);
     void clearFaults();
 
+    // Lets a test stop the program exactly where it waits on an answer. The next command line
+    // that starts with `command` runs when it arrives and is echoed, but its answer line (or
+    // lone CR) waits, and everything said after it waits behind it, until releaseAnswer. A
+    // later hold replaces one that has caught nothing yet. Switching off drops both.
+    void holdAnswer(std::string command);
+    // What waited leaves now; a hold that has caught nothing is disarmed.
+    void releaseAnswer();
+    bool holdingAnswer() const;
+
     // Inspection. Lines count from 1 to 4, calibres from 1 to 15 (others read 0); totals are
     // in controller units as the totals pages carry them.
     bool powered() const;
@@ -84,6 +93,9 @@ public:
     long long lotTotal(int line, int calibre) const;
     // Grams graded into a calibre since the running totals were last zeroed.
     long long gramsGraded() const;
+    // How often "V1" ('V', running) or "v1" ('v', lot) has zeroed its set since construction,
+    // power cycles included; "Z", which zeroes both with the tare, is not counted.
+    int zeroings(char letter) const;
 
 private:
     struct Impl;

@@ -93,7 +93,13 @@ void Controller::Impl::execute(const std::string& command, Clock::time_point now
             return;
         }
         if (payload == "1") {
-            letter == 'V' ? machine->zeroRunning() : machine->zeroLot();
+            if (letter == 'V') {
+                machine->zeroRunning();
+                ++runningZeroings;
+            } else {
+                machine->zeroLot();
+                ++lotZeroings;
+            }
         }
         break;
     }

@@ -56,6 +56,11 @@ struct Controller::Impl {
     bool loseNextEcho = false;
     bool lateNextAnswer = false;
     bool partialNextAnswer = false;
+
+    // The start of the command line whose answer is to be held; empty matches any line.
+    std::optional<std::string> holdFor;
+    int runningZeroings = 0;
+    int lotZeroings = 0;
 };
 
 } // namespace sim

@@ -2,7 +2,9 @@
 
 #include "Device.h"
 
+#include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,10 +16,27 @@ class ControllerOutput {
 public:
     void push(Clock::time_point due, std::string bytes);
     std::string take(Clock::time_point now);
-    void clear() { queue_.clear(); }
+    void clear() {
+        queue_.clear();
+        gate_.reset();
+    }
+
+    // Whatever is pushed from now on waits, however due, until release; what is queued already
+    // still leaves. A second hold keeps the first gate.
+    void hold() {
+        if (!gate_) {
+            gate_ = queue_.size();
+        }
+    }
+    void release() { gate_.reset(); }
+    // Forgets what waits behind the gate, as a line switched off loses it.
+    void dropHeld();
+    bool holding() const { return gate_.has_value(); }
 
 private:
     std::deque<std::pair<Clock::time_point, std::string>> queue_;
+    // While holding, how many pieces at the front may still leave.
+    std::optional<std::size_t> gate_;
 };
 
 } // namespace sim

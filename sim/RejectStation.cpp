@@ -62,8 +62,12 @@ void RejectStation::receive(std::string_view bytes, Clock::time_point now) {
     for (const char c : bytes) {
         if (c == kCr) {
             const std::string reply = answer(line_, now);
+            if (holdFor_ && !line_.empty() && line_[0] == *holdFor_) {
+                holdFor_.reset();
+                withheld_.emplace();
+            }
             if (!silent_) {
-                output_ += reply;
+                (withheld_ ? *withheld_ : output_) += reply;
             }
             line_.clear();
         } else if (c == kEsc || line_.size() >= kLongestLine) {
@@ -100,6 +104,14 @@ void RejectStation::advance(Clock::time_point now) {
         *stateSince_ += timeIn(state_);
         state_ = next;
     }
+}
+
+void RejectStation::releaseAnswer() {
+    holdFor_.reset();
+    if (withheld_ && !silent_) {
+        output_ += *withheld_;
+    }
+    withheld_.reset();
 }
 
 std::string RejectStation::takeOutput(Clock::time_point) {

@@ -35,6 +35,13 @@ public:
     // A silent station hears its commands and answers none of them (switched off, say).
     void setSilent(bool silent) { silent_ = silent; }
     bool silent() const { return silent_; }
+    // The next line that starts with the letter is carried out when it arrives, but its answer
+    // and every answer after it wait until releaseAnswer; a later hold replaces one that has
+    // caught nothing yet. What a silent station would have said is lost, held or not.
+    void holdAnswer(char letter) { holdFor_ = letter; }
+    // What waited leaves now; a hold that has caught nothing is disarmed.
+    void releaseAnswer();
+    bool holdingAnswer() const { return withheld_.has_value(); }
 
     bool cycleOn() const { return cycleOn_; }
     int state() const { return state_; }
@@ -69,6 +76,8 @@ private:
     std::optional<int> persistentError_;
     std::string line_;
     std::string output_;
+    std::optional<char> holdFor_;
+    std::optional<std::string> withheld_; // while holding
 };
 
 } // namespace sim

@@ -37,6 +37,12 @@ TEST(ControlChannelTest, ReadsEachCommandWithItsArguments) {
         {"reject silent on", Action::RejectSilent, 0, true, ""},
         {"unplug controller", Action::Unplug, int(sim::DeviceLine::Controller), false, ""},
         {"plug reject", Action::Plug, int(sim::DeviceLine::Reject), false, ""},
+        {"hold controller v20", Action::HoldAnswer, int(sim::DeviceLine::Controller), false, "v20"},
+        {"hold controller R001100(ABCDEFGH", Action::HoldAnswer, int(sim::DeviceLine::Controller),
+         false, "R001100(ABCDEFGH"},
+        {"hold reject V", Action::HoldAnswer, int(sim::DeviceLine::Reject), false, "V"},
+        {"release controller", Action::ReleaseAnswer, int(sim::DeviceLine::Controller), false, ""},
+        {"release reject", Action::ReleaseAnswer, int(sim::DeviceLine::Reject), false, ""},
         {"quit", Action::Quit, 0, false, ""},
     };
     for (const auto& c : cases) {
@@ -83,6 +89,15 @@ TEST(ControlChannelTest, RefusesMalformedLinesWithAHint) {
         {"status now", "status takes nothing"},
         {"unplug", "usage: unplug controller"},
         {"plug printer", "usage: plug controller"},
+        {"hold controller", "usage: hold controller TEXT"},
+        {"hold scanner A", "usage: hold controller TEXT"},
+        {"hold controller v2 0", "usage: hold controller TEXT"},
+        {"hold controller R001100(ABCDEFGHI", "TEXT is 1 to 16 printable"},
+        {"hold controller v\x01", "TEXT is 1 to 16 printable"},
+        {"hold reject VZ", "LETTER is one printable"},
+        {"hold reject \xc3\xa9", "LETTER is one printable"},
+        {"release", "usage: release controller|reject"},
+        {"release scanner", "usage: release controller|reject"},
     };
     for (const auto& [line, message] : cases) {
         const auto parsed = sim::parseControlCommand(line);
@@ -140,6 +155,23 @@ TEST_F(ControlChannelMachineTest, CommandsReachTheDevices) {
     channel.handle("power off");
     EXPECT_FALSE(machine.controller.powered());
     EXPECT_NE(channel.handle("status").text.find("controller: off"), std::string::npos);
+}
+
+TEST_F(ControlChannelMachineTest, HeldAnswersWaitForTheirReleaseAndShowInTheStatus) {
+    EXPECT_EQ(channel.handle("hold controller >1").text, "ok\n");
+    EXPECT_EQ(channel.handle("hold reject D").text, "ok\n");
+    machine.controller.receive(">1\r", now);
+    EXPECT_EQ(machine.controller.takeOutput(now), ">1");
+    EXPECT_EQ(rejectAnswer("D"), "");
+    const std::string status = channel.handle("status").text;
+    EXPECT_NE(status.find("alarm off, answer held\n"), std::string::npos) << status;
+    EXPECT_NE(status.find("decimals code 1, answer held\n"), std::string::npos) << status;
+
+    EXPECT_EQ(channel.handle("release controller").text, "ok\n");
+    EXPECT_EQ(machine.controller.takeOutput(now), "12\r");
+    EXPECT_EQ(channel.handle("release reject").text, "ok\n");
+    EXPECT_EQ(machine.reject.takeOutput(now), "---1\r");
+    EXPECT_EQ(channel.handle("status").text.find("held"), std::string::npos);
 }
 
 TEST_F(ControlChannelMachineTest, RejectWeightFollowsTheMachineUnlessSetByHand) {

@@ -101,6 +101,41 @@ TEST_F(RejectStationTest, WeightGrowsInTheStationUnitAndSurvivesTheDischarge) {
     EXPECT_EQ(ask("T"), "---0000000000000000\r");
 }
 
+TEST_F(RejectStationTest, AHeldDischargeStartsAtOnceAndAnswersOnRelease) {
+    ask("M");
+    run(450ms);
+    station.holdAnswer('V');
+    EXPECT_EQ(ask("D"), "---2\r");
+    EXPECT_EQ(ask("V"), "");
+    EXPECT_EQ(station.state(), 1);
+    EXPECT_TRUE(station.holdingAnswer());
+    EXPECT_EQ(ask("P"), "");
+    run(100ms);
+    EXPECT_EQ(station.takeOutput(now), "");
+
+    station.releaseAnswer();
+    EXPECT_FALSE(station.holdingAnswer());
+    EXPECT_EQ(station.takeOutput(now), "---\r---05000311\r");
+    EXPECT_EQ(ask("V"), "---\r");
+}
+
+TEST_F(RejectStationTest, ASilentStationSaysNothingHeldOrNot) {
+    station.setSilent(true);
+    station.holdAnswer('D');
+    EXPECT_EQ(ask("D"), "");
+    station.releaseAnswer();
+    EXPECT_EQ(station.takeOutput(now), "");
+
+    station.setSilent(false);
+    station.holdAnswer('T');
+    EXPECT_EQ(ask("T"), "");
+    station.setSilent(true);
+    station.releaseAnswer();
+    EXPECT_EQ(station.takeOutput(now), "");
+    station.setSilent(false);
+    EXPECT_EQ(ask("D"), "---2\r");
+}
+
 TEST_F(RejectStationTest, NoiseAndEscapeDoNotMakeACommand) {
     station.receive("xx\x1b", now);
     EXPECT_EQ(ask("D"), "---2\r");
