@@ -1,10 +1,17 @@
-# orv_add_test(<target> SOURCES <files...> LIBS <targets...> [GUI] [FIXTURE <name>])
+# orv_add_test(<target> SOURCES <files...> LIBS <targets...> [GUI] [FULL_DISK] [FIXTURE <name>])
 # One GoogleTest executable per source folder; every test case becomes its own CTest entry.
 # GUI tests run on the offscreen platform so they need no display. FIXTURE names a CTest fixture
-# (a server started for the run, say) that every test of the executable requires.
+# (a server started for the run, say) that every test of the executable requires. FULL_DISK
+# preloads the full-disk shim into the executable (tests/FullDisk.h) and gives it the shim's path
+# as ORV_FULL_DISK_SHIM, for the child processes it starts; the sanitizer build, which cannot
+# preload it, leaves such an executable out.
 function(orv_add_test target)
-    cmake_parse_arguments(ARG "GUI" "FIXTURE" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;FULL_DISK" "FIXTURE" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_SOURCES)
+        return()
+    endif()
+    if(ARG_FULL_DISK AND NOT TARGET orv_full_disk)
+        message(STATUS "${target} left out: the full-disk shim is not built with ORV_SANITIZE")
         return()
     endif()
     add_executable(${target} ${ARG_SOURCES})
@@ -20,6 +27,11 @@ function(orv_add_test target)
     if(ARG_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=/tmp/orv-runtime")
     endif()
+    if(ARG_FULL_DISK)
+        list(APPEND env "LD_PRELOAD=${ORV_FULL_DISK_SHIM}")
+        target_compile_definitions(${target} PRIVATE ORV_FULL_DISK_SHIM="${ORV_FULL_DISK_SHIM}")
+        add_dependencies(${target} orv_full_disk)
+    endif()
     # The environment reaches the tests through a launcher: gtest_discover_tests hands its
     # properties on word by word, so a list-valued ENVIRONMENT would keep only its first entry.
     set_target_properties(${target} PROPERTIES
@@ -33,3 +45,10 @@ function(orv_add_test target)
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ${fixture} TIMEOUT 300)
 endfunction()
+
+# The full-disk shim (tests/fulldisk/), defined before the test folders that preload it.
+# AddressSanitizer must be the first library of a process, so the sanitizer build has no shim.
+if(NOT ORV_SANITIZE)
+    set(ORV_FULL_DISK_SHIM ${PROJECT_BINARY_DIR}/tests/fulldisk/liborv_full_disk.so)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/tests/fulldisk ${PROJECT_BINARY_DIR}/tests/fulldisk)
+endif()
