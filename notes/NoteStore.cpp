@@ -46,6 +46,15 @@ NoteSaved saveNewNote(TDataModule1& data, const NoteBuffer& buffer) {
     return {reading.note.num, {}};
 }
 
+NoteSaved saveLotNote(TDataModule1& data, const NoteBuffer& buffer, const LotEnd& after) {
+    NoteReading reading = storedNoteOf(buffer, 0);
+    if (!reading.problem.isEmpty())
+        return {0, reading.problem};
+    if (!data.storeLotNote(reading.note, after))
+        return {0, data.lastError()};
+    return {reading.note.num, {}};
+}
+
 bool deleteNote(TDataModule1& data, int num) {
     return data.deleteRow(TableId::Bolle, QString::number(num));
 }

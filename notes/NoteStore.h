@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataRecords.h"
 #include "NoteBuffer.h"
 
 #include <QString>
@@ -35,6 +36,9 @@ NoteSaved saveNote(TDataModule1& data, int num, const NoteBuffer& buffer);
 // Stores the note as a new one, under one more than the highest number stored at that moment:
 // it never replaces another note, whatever was stored since its number was shown.
 NoteSaved saveNewNote(TDataModule1& data, const NoteBuffer& buffer);
+// Stores the note of a lot that has ended as a new one and, in the same transaction, the end of
+// the lot's next step with the note's number: either both are kept or neither.
+NoteSaved saveLotNote(TDataModule1& data, const NoteBuffer& buffer, const LotEnd& after);
 // A number that is not stored is no failure.
 bool deleteNote(TDataModule1& data, int num);
 // The number the next new note will take; nothing when the archive cannot be read.

@@ -14,12 +14,6 @@ std::int32_t saturated(std::int64_t grams) {
 
 } // namespace
 
-void clearReading(GradeTotals& totals) {
-    std::fill(totals.begin() + 1, totals.begin() + grade::kGrandAccumulator + 1, 0);
-    for (int q = 1; q <= grade::kGradedQualities; ++q)
-        totals[grade::qualityTotal(q)] = 0;
-}
-
 void addLinePage(GradeTotals& totals, const rcRichiestaTotali& page, int quality, int multiplier) {
     if (quality < 1 || quality > grade::kGradedQualities)
         return;

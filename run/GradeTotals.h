@@ -26,10 +26,6 @@ constexpr int qualityTotal(int quality) {
 }
 } // namespace grade
 
-// Clears what a reading builds again: the calibre totals, the grand total and the quality totals.
-// The reject weight stays: the reject station gives it, not the pages.
-void clearReading(GradeTotals& totals);
-
 // Adds one line's page to the calibre totals of the line's quality (1-4; a line graded into any
 // other quality is not counted), each field that is a number times the multiplier when that is
 // above 0. A field that is not a number is skipped. Sums stop at the largest 32-bit value rather

@@ -38,6 +38,7 @@ bool withinQualityLimits(const std::array<int, 4>& limits, const std::array<doub
 LiveTotals::LiveTotals(TMain& window)
     : QObject(&window)
     , window_(window)
+    , readings_([this](Counters counters) { return readPages(counters); })
     , view_(*window.centralWidget()) {
     setObjectName(QStringLiteral("LiveTotals"));
     for (int q = 1; q <= grade::kGradedQualities; ++q) {
@@ -48,33 +49,41 @@ LiveTotals::LiveTotals(TMain& window)
 }
 
 QCoro::Task<> LiveTotals::collectTotals() {
-    co_await readTotals(false);
-}
-
-QCoro::Task<> LiveTotals::collectLotTotals() {
-    co_await readTotals(true);
-}
-
-QCoro::Task<> LiveTotals::collectTotalsAndCheckLimits() {
-    co_await readTotals(false);
-    co_await checkQualityLimits();
-}
-
-QCoro::Task<bool> LiveTotals::readTotals(bool lot) {
-    RunState& state = window_.runState();
-    if (!state.connected || !window_.controller()) {
+    if (!window_.runState().connected || !window_.controller()) {
         window_.boxes().error(TMain::tr("La centralina è spenta, accenderla per favore!"));
-        co_return false;
+        co_return;
     }
+    if (window_.rejectStation())
+        window_.runState().rejectWeightRequest = true;
+    const TotalsReading reading = co_await readings_.joined(Counters::Running);
+    if (reading.complete && !window_.closing())
+        showReading(reading);
+}
+
+QCoro::Task<TotalsReading> LiveTotals::readFinalTotals(Counters counters) {
+    co_return co_await readings_.afresh(counters);
+}
+
+void LiveTotals::showReading(const TotalsReading& reading) {
+    window_.runState().gradeTotals = reading.totals;
+    // The charts are drawn once, from the shares the snapshot leaves on screen.
+    showNumbers();
+    storeTotalsAndPercentages();
+    showCharts();
+}
+
+QCoro::Task<TotalsReading> LiveTotals::readPages(Counters counters) {
+    TotalsReading reading;
+    RunState& state = window_.runState();
+    if (!state.connected || !window_.controller())
+        co_return reading;
+    const bool lot = counters == Counters::Lot;
     if (lot)
-        co_await readRejectWeight();
-    else if (window_.rejectStation())
-        state.rejectWeightRequest = true;
+        co_await readRejectWeight(reading.totals);
 
     const OutsideExchange hold(state);
     const MachineSettings& settings = machineSettings();
-    bool lastPageAnswered = false;
-    bool everyPageAnswered = true;
+    reading.complete = true;
     for (int line = 1; line <= 4; ++line) {
         const std::string page = "2" + std::to_string(line - 1);
         const auto answer = co_await window_.controller()->exchange(
@@ -85,39 +94,40 @@ QCoro::Task<bool> LiveTotals::readTotals(bool lot) {
                 return c.ReadTotals(kPageTimeoutMs, page) ? std::optional(c.GetTotals())
                                                           : std::nullopt;
             });
-        if (window_.closing())
-            co_return false;
-        lastPageAnswered = answer.has_value();
-        everyPageAnswered = everyPageAnswered && lastPageAnswered;
-        if (!answer)
+        if (window_.closing() || !window_.controller()) {
+            reading.complete = false;
+            co_return reading;
+        }
+        if (!answer) {
+            // The other pages are still asked, so that the operator sees every page's box.
+            reading.complete = false;
             continue;
-        // A reading starts again at its first page; later pages add onto it.
-        if (line == 1)
-            clearReading(state.gradeTotals);
+        }
         // The settings hold "Qualità1" to "Qualità5" as 0 to 4; the fifth, the rejects, is
         // weighed by the reject station and a line graded into it is not counted.
         const int quality = settings.qualitaL[std::size_t(line - 1)] + 1;
-        addLinePage(state.gradeTotals, *answer, quality, settings.xmoltiply);
+        addLinePage(reading.totals, *answer, quality, settings.xmoltiply);
     }
-    if (!lastPageAnswered)
-        co_return false;
-    sumReading(state.gradeTotals);
-    // The charts are drawn once, from the shares the snapshot leaves on screen.
-    showNumbers();
-    storeTotalsAndPercentages();
-    showCharts();
-    co_return everyPageAnswered;
+    // The running totals take the reject weight the polling loop fetched last.
+    if (!lot)
+        reading.totals[grade::kReject] = state.gradeTotals[grade::kReject];
+    sumReading(reading.totals);
+    co_return reading;
 }
 
-QCoro::Task<> LiveTotals::readRejectWeight() {
+QCoro::Task<> LiveTotals::readRejectWeight(GradeTotals& into) {
+    RunState& state = window_.runState();
+    // Without a station, the weight the screen shows stands.
+    into[grade::kReject] = state.gradeTotals[grade::kReject];
     if (!window_.rejectStation())
         co_return;
-    RunState& state = window_.runState();
     const OutsideExchange hold(state);
     const auto decimals = co_await window_.rejectStation()->exchange([](cPellix& s) {
         const int code = s.StationDecimals();
         return code >= 0 ? std::optional(code) : std::nullopt;
     });
+    if (window_.closing() || !window_.rejectStation())
+        co_return;
     if (decimals) {
         state.rejectDecimals = *decimals;
         state.rejectDecimalsRead = true;
@@ -138,7 +148,7 @@ QCoro::Task<> LiveTotals::readRejectWeight() {
                                        QT_TRANSLATE_NOOP("TMain", "1-SCARTI ON "));
     const int factor = state.rejectDecimalsRead ? gramsPerUnit(state.rejectDecimals) : 0;
     if (factor)
-        state.gradeTotals[grade::kReject] = std::int32_t(std::lround(*weight * factor));
+        into[grade::kReject] = std::int32_t(std::lround(*weight * factor));
 }
 
 void LiveTotals::showTotals() {

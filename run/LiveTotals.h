@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TotalsChart.h"
+#include "TotalsReadings.h"
 #include "TotalsView.h"
 
 #include <QCoroTask>
@@ -17,15 +18,14 @@ public:
     explicit LiveTotals(TMain& window);
 
     // The running totals (letter "V"), shown and stored; the reject weight is asked for at the
-    // next tick and this reading uses the one last fetched.
+    // next tick and this reading uses the one last fetched. A reading of the running totals
+    // under way is joined; the screen changes only on a reading of every page.
     QCoro::Task<> collectTotals();
-    // The lot totals (letter "v"), the reject weight read first.
-    QCoro::Task<> collectLotTotals();
-    // The running totals, then the quality alarm set from their shares.
-    QCoro::Task<> collectTotalsAndCheckLimits();
-    // One reading of the running or the lot totals, as above; true only when every page
-    // answered, so that a lot is never closed on a reading with a page missing.
-    QCoro::Task<bool> readTotals(bool lot);
+    // The final totals of a lot, read afresh into a record of their own (for the lot counters
+    // the reject weight first); the caller shows them with showReading once it keeps them.
+    QCoro::Task<TotalsReading> readFinalTotals(Counters counters);
+    // A complete reading on screen: the grid, the snapshot and its shares, the charts.
+    void showReading(const TotalsReading& reading);
 
     void showTotals();
     void storeTotalsAndPercentages();
@@ -36,12 +36,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QCoro::Task<> readRejectWeight();
+    // Reads every page of the counters, one page after the other; never touches the screen.
+    QCoro::Task<TotalsReading> readPages(Counters counters);
+    QCoro::Task<> readRejectWeight(GradeTotals& into);
     QCoro::Task<> setAlarm(bool on);
     void showNumbers();
     void showCharts();
 
     TMain& window_;
+    TotalsReadings readings_;
     TotalsView view_;
     std::array<std::unique_ptr<TotalsChart>, 4> charts_;
 };

@@ -1,5 +1,8 @@
 #include "OperatorBoxes.h"
 
+#include "EventLog.h"
+#include "ExchangeLane.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -11,15 +14,22 @@ void MessageBoxes::showError(const std::string& text) {
     error(QString::fromStdString(text));
 }
 
+void MessageBoxes::log(const std::string& text) {
+    logEvent(text + "\r\n");
+}
+
 void MessageBoxes::information(const QString& text) {
+    wakeNestedLoops();
     QMessageBox::information(parent_, QApplication::applicationName(), text);
 }
 
 void MessageBoxes::error(const QString& text) {
+    wakeNestedLoops();
     QMessageBox::critical(parent_, QApplication::applicationName(), text);
 }
 
 bool MessageBoxes::question(const QString& text) {
+    wakeNestedLoops();
     return QMessageBox::question(parent_, QApplication::applicationName(), text,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

@@ -25,6 +25,7 @@ public:
 
     void beep() override;
     void showError(const std::string& text) override;
+    void log(const std::string& text) override;
     void information(const QString& text) override;
     void error(const QString& text) override;
     bool question(const QString& text) override;

@@ -1,7 +1,5 @@
 #include "kl2main.h"
 
-#include "LotControl.h"
-
 #include "MainMenu.h"
 #include "StatusPanels.h"
 #include "cbarcodeint.h"
@@ -101,15 +99,10 @@ QCoro::Task<> TMain::sendProgramPart() {
 }
 
 QCoro::Task<> TMain::requestEndOfLot() {
-    if (!state_.endLotRequest || state_.endLotBusy)
+    if (!state_.endLotRequest)
         co_return;
-    state_.endLotBusy = true;
-    state_.endLotFromLotTotals = true;
-    const bool discharging = co_await rejectStationDischarges(*this);
-    if (discharging && !closing_)
-        timer2_->start();
-    state_.endLotBusy = false;
     state_.endLotRequest = false;
+    co_await runHook(hooks_.lotEndRequested);
 }
 
 void TMain::takeBarcode() {

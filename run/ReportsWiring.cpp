@@ -62,6 +62,20 @@ void printedHere(TMain& window, int note, const QString& why) {
     logEvent(text.toStdString() + "\r\n");
 }
 
+// The note of a lot that has just ended, handed to the print server, or to this PC's printer
+// when nobody answers there.
+QCoro::Task<> printEndedLot(TMain& window, TPrint_boll& printing, PrintServerClient& server,
+                            StoredNote note, bool stored) {
+    const MachineSettings& settings = machineSettings();
+    const LotPrintChoice choice{settings.ncopie, previewWanted(window), settings.txremoto == 1};
+    printLotNote(printing, server, note, stored, choice,
+                 [window = QPointer<TMain>(&window), num = note.num](const QString& why) {
+                     if (window && !window->closing())
+                         printedHere(*window, num, why);
+                 });
+    co_return;
+}
+
 } // namespace
 
 void wireReports(TMain& window) {
@@ -76,13 +90,7 @@ void wireReports(TMain& window) {
 
     RunHooks& hooks = window.hooks();
     hooks.printLotNote = [&window, printing, server](const StoredNote& note, bool stored) {
-        const MachineSettings& settings = machineSettings();
-        const LotPrintChoice choice{settings.ncopie, previewWanted(window), settings.txremoto == 1};
-        printLotNote(*printing, *server, note, stored, choice,
-                     [window = QPointer<TMain>(&window), num = note.num](const QString& why) {
-                         if (window && !window->closing())
-                             printedHere(*window, num, why);
-                     });
+        return printEndedLot(window, *printing, *server, note, stored);
     };
 
     QAction* totals = serveMenuEntry(window, "StampaTotali", printing, [&window, printing] {

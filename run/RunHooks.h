@@ -36,6 +36,13 @@ struct RunHooks {
     std::function<QCoro::Task<>(int serviceMode)> feedServiceWindow;
     // The end-of-lot processing, once the reject station has had time to discharge.
     std::function<QCoro::Task<>()> endOfLot;
+    // The machine reported state "5" (or F9 asked for the lot counters): an end of lot is asked.
+    std::function<QCoro::Task<>()> lotEndRequested;
+    // A status query was answered: the controller is there.
+    std::function<void()> controllerAnswered;
+    // True, shown and logged, when the command (named for the log) must wait for an end of lot;
+    // a command that zeroes the counters also waits while a lot waits for F9 to keep its note.
+    std::function<bool(const char* command, bool zeroes)> lotEndRefusal;
     // The daily export offered at quit.
     std::function<void()> dailyExport;
     // The producer code of the lot data being prepared, kept for the next start.
@@ -43,8 +50,8 @@ struct RunHooks {
     // The refresh value of the program-parameters window; the setting autorefresh until then.
     std::function<int()> refreshValue;
     // Served by the reports: prints the delivery note of a lot that just ended (as stored, or
-    // from the note itself when it was not stored).
-    std::function<void(const StoredNote& note, bool stored)> printLotNote;
+    // from the note itself when it was not stored). The note is the caller's until it resumes.
+    std::function<QCoro::Task<>(const StoredNote& note, bool stored)> printLotNote;
 };
 
 // Awaits a hook of the run when someone filled it in.

@@ -43,8 +43,9 @@ struct RunState {
     // quality alarm compares with its limits.
     std::array<double, 5> percQ{};
     bool qualityAlarm = false;
+    // The machine's state "5" (or F9 asking for the lot counters) waits for the next tick.
     bool endLotRequest = false;
-    bool endLotBusy = false;
+    // The counters of the end of lot pending or under way are the lot's; set by its owner only.
     bool endLotFromLotTotals = false;
     bool state5Seen = false;
     int rejectState = 0;

@@ -74,11 +74,20 @@ private:
 
 void wireService(TMain& window) {
     auto* windows = new ServiceWindows(std::make_unique<MainWindowService>(window), &window);
+    // A service window takes the controller's line for itself: it waits while an end of lot
+    // reads, stores and zeroes. The reset zeroes the counters, so it also waits while a lot waits
+    // for F9 to keep its note.
     const auto serve = [&](const char* entry, void (ServiceWindows::*command)(), bool enable) {
         QAction* action = window.findChild<QAction*>(QLatin1String(entry));
         if (enable)
             action->setEnabled(true);
-        QObject::connect(action, &QAction::triggered, windows, command);
+        const bool zeroes = command == &ServiceWindows::reset;
+        QObject::connect(action, &QAction::triggered, windows,
+                         [&window, windows, entry, command, zeroes] {
+                             const auto& refusal = window.hooks().lotEndRefusal;
+                             if (!refusal || !refusal(entry, zeroes))
+                                 (windows->*command)();
+                         });
     };
     serve("Calibrazione", &ServiceWindows::calibration, true);
     serve("ControlloCelle", &ServiceWindows::cells, true);

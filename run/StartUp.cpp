@@ -92,8 +92,9 @@ QCoro::Task<> TMain::openLinks(LinkOpening opening) {
     if (portConfigured(settings.porta_scarti)) {
         rejectStation_ = std::make_unique<StationLane>(
             "orv-station", ports_(settings.porta_scarti, cPellix::kBaud), boxes_,
-            [](std::unique_ptr<IPort> port, Messenger& messenger) {
-                return std::make_unique<cPellix>(std::move(port), messenger, cPellix::kBaud);
+            [margin = stationAnswerMargin_](std::unique_ptr<IPort> port, Messenger& messenger) {
+                return std::make_unique<cPellix>(std::move(port), messenger, cPellix::kBaud,
+                                                 margin);
             });
     }
     state_.cycleOffReported = false;

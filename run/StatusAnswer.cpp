@@ -75,6 +75,8 @@ QCoro::Task<> TMain::queryStatus() {
     co_await followProgramNumber();
     if (answer->stateCode == "0" || state_.reconfigure)
         co_await configureMachine();
+    if (hooks_.controllerAnswered && !closing_)
+        hooks_.controllerAnswered();
 }
 
 void TMain::showControllerOff() {

@@ -49,7 +49,8 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     : QMainWindow(parent)
     , boxes_(boxes)
     , settingsStore_(settingsStore)
-    , ports_(std::move(ports)) {
+    , ports_(std::move(ports))
+    , stationAnswerMargin_(cPellix::kAnswerMargin) {
     setObjectName(QStringLiteral("Main"));
     state_.oldBoardMode = oldBoardMode;
     settingsListeners_.add(this);

@@ -12,6 +12,7 @@
 #include <QCoroTask>
 #include <QMainWindow>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,9 @@ public:
     // ports and speeds they name (a link that will not open is reported and left out), and the
     // controller is configured and zeroed at its next status answer.
     QCoro::Task<> reopenDevices();
+    // How long the reject station may take to start an answer (a slow line, or a test that holds
+    // the station's answer); takes effect when the links are next opened.
+    void setStationAnswerMargin(std::chrono::milliseconds margin) { stationAnswerMargin_ = margin; }
     // "gr" or "Kg" on every totals unit label of the window and the windows it owns.
     void showTotalsUnit(bool grams);
 
@@ -163,6 +167,7 @@ private:
     // dialog, cleared by every apply of the settings.
     bool magnetThreeStep_ = false;
 
+    std::chrono::milliseconds stationAnswerMargin_;
     // Declared before the lanes, so that it is still there when a lane that shuts down resumes
     // the flows waiting on it.
     DetachedFlows flows_;

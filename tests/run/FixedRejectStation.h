@@ -3,21 +3,35 @@
 #include "Device.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 // A reject station that gives one fixed answer per command letter; letters without an answer
-// are ignored, as a station that does not hear them.
+// are ignored, as a station that does not hear them. Like the simulated devices, it can hold the
+// answer to a letter (and everything after it) until released, so that a test stops the program
+// exactly where it waits on the station.
 class FixedRejectStation : public sim::Device {
 public:
     std::map<char, std::string> answers;
 
+    void holdAnswer(char letter) { holdFor_ = letter; }
+    void releaseAnswer() {
+        holdFor_.reset();
+        holding_ = false;
+        output_ += std::exchange(held_, {});
+    }
+    bool holdingAnswer() const { return holding_; }
+
     void receive(std::string_view bytes, sim::Clock::time_point) override {
         for (char c : bytes) {
-            if (c != '\r') {
-                const auto found = answers.find(c);
-                if (found != answers.end())
-                    output_ += found->second + '\r';
-            }
+            if (c == '\r')
+                continue;
+            const auto found = answers.find(c);
+            if (found == answers.end())
+                continue;
+            if (holdFor_ == c)
+                holding_ = true;
+            (holding_ ? held_ : output_) += found->second + '\r';
         }
     }
     void advance(sim::Clock::time_point) override {}
@@ -25,4 +39,7 @@ public:
 
 private:
     std::string output_;
+    std::optional<char> holdFor_;
+    bool holding_ = false;
+    std::string held_;
 };

@@ -82,7 +82,7 @@ TEST_F(ReportsInTheRun, LotNoteGoesHereWhenThePrintServerIsNotThereAndSaysSo) {
         closed.serverPort();
     closed.close();
 
-    window->hooks().printLotNote(testNote(7), true);
+    window->startFlow(window->hooks().printLotNote(testNote(7), true));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !printer.printed.empty(); }, 5000));
     EXPECT_EQ(printer.printed.front().document.name, "Bolla 7");
     EXPECT_EQ(printer.printed.front().copies, 2);

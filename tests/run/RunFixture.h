@@ -87,10 +87,25 @@ protected:
         file.write("[HKEY_CURRENT_USER\\Quarvel\\orv]\n" + settingsLines.toUtf8());
         file.close();
         store_ = std::make_unique<FileSettingsStore>(file.fileName());
+        open(beforeShow);
+    }
+
+    // The program closed and started again on the same settings, archive and devices.
+    void restart(const std::function<void(TMain&)>& beforeShow = {}) {
+        window->close();
+        window.reset();
+        open(beforeShow);
+    }
+
+    // What every window of the fixture gets before it shows, at a restart too.
+    virtual void beforeShowing(TMain&) {}
+
+    void open(const std::function<void(TMain&)>& beforeShow) {
         window = std::make_unique<TMain>(boxes, *store_, oldBoards, recordingPorts(traffic));
         // Start-up starts Timer1 itself; it must not tick before the test stops it.
         const int tickMs = window->timer1().interval();
         window->timer1().setInterval(std::numeric_limits<int>::max());
+        beforeShowing(*window);
         if (beforeShow)
             beforeShow(*window);
         window->show();

@@ -26,7 +26,6 @@ TEST(GradeTotalsArithmetic, LinesAddOntoTheirQualityAndBadFieldsAreSkipped) {
     totals[grade::kReject] = 500;
     rcRichiestaTotali odd = pageOf(10);
     odd.fields[2] = "   abcd";
-    clearReading(totals);
     addLinePage(totals, pageOf(100), 1, 0); // lines 1 and 2 both on Q1
     addLinePage(totals, odd, 1, 0);
     addLinePage(totals, pageOf(7), 3, 3);   // xmoltiply 3
@@ -107,7 +106,11 @@ TEST_F(LiveTotalsInTheRun, F1ReadsThePagesAndAGrandTotalOfZeroClearsTheShares) {
 // limits left at 0, any reject share raises the alarm.
 TEST_F(LiveTotalsInTheRun, LotTotalsWeighTheRejectsFirstAndTheirShareRaisesTheAlarm) {
     startConnected();
-    window->startFlow(totals().collectLotTotals());
+    window->startFlow([](LiveTotals& live) -> QCoro::Task<> {
+        const TotalsReading reading = co_await live.readFinalTotals(Counters::Lot);
+        EXPECT_TRUE(reading.complete);
+        live.showReading(reading);
+    }(totals()));
     ASSERT_TRUE(settle());
     EXPECT_EQ(state().gradeTotals[grade::kReject], 12340);
     EXPECT_EQ(text(QStringLiteral("LavoratoQ5")), QStringLiteral("12340"));

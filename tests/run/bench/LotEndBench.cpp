@@ -49,7 +49,8 @@ int main(int argc, char* argv[]) {
     CountingBoxes boxes(true);
     PortTraffic traffic;
     TMain window(boxes, store, false, recordingPorts(traffic));
-    window.hooks().printLotNote = [](const StoredNote&, bool) {}; // no paper for a benchmark
+    // No paper for a benchmark.
+    window.hooks().printLotNote = [](const StoredNote&, bool) -> QCoro::Task<> { co_return; };
     window.show();
     waitMs(8000);
     if (!storeProgram(window.data(), evenProgram()).isEmpty() || !window.hooks().reloadProgram(1))

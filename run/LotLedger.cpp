@@ -1,0 +1,365 @@
+#include "LotLedger.h"
+
+#include "EventLog.h"
+#include "GradeTotals.h"
+#include "LiveTotals.h"
+#include "LotControl.h"
+#include "LotNote.h"
+#include "MachineSettings.h"
+#include "NoteActions.h"
+#include "NoteStore.h"
+#include "OperatorBoxes.h"
+#include "StatusPanels.h"
+#include "kl2dat.h"
+#include "kl2main.h"
+
+#include <QDateTime>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace {
+
+QString programCode(int program) {
+    return QStringLiteral("%1").arg(program, 2, 10, QLatin1Char('0'));
+}
+
+std::string stepName(LotEndStep step) {
+    switch (step) {
+    case LotEndStep::Idle:
+        return "nessuna";
+    case LotEndStep::Requested:
+        return "richiesta";
+    case LotEndStep::Reading:
+        return "lettura totali";
+    case LotEndStep::Storing:
+        return "salvataggio bolla";
+    case LotEndStep::Printing:
+        return "stampa bolla";
+    case LotEndStep::Zeroing:
+        return "azzeramento";
+    }
+    return {};
+}
+
+QPlainTextEdit* barcodeList(TMain& window) {
+    return window.findChild<QPlainTextEdit*>(QStringLiteral("ListaBarcode"));
+}
+
+QString firstBarcode(TMain& window) {
+    return barcodeList(window)->document()->firstBlock().text().trimmed();
+}
+
+void takeFirstBarcode(TMain& window) {
+    QTextDocument* list = barcodeList(window)->document();
+    if (list->isEmpty())
+        return;
+    QTextCursor cursor(list->firstBlock());
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    if (cursor.position() == cursor.anchor()) // a single line: nothing follows it
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+} // namespace
+
+LotLedger::LotLedger(TMain& window, LiveTotals& totals, LotControl& lot, NoteActions& notes)
+    : QObject(&window)
+    , window_(window)
+    , totals_(totals)
+    , lot_(lot)
+    , notes_(notes) {
+    setObjectName(QStringLiteral("LotLedger"));
+}
+
+void LotLedger::load() {
+    if (loaded_ || !window_.data().isOpen())
+        return;
+    loaded_ = true;
+    const std::optional<LotEnd> kept = window_.data().readLotEnd();
+    if (!kept) {
+        logEvent("fine partita: stato non letto: " +
+                 window_.data().lastError().simplified().toStdString() + "\r\n");
+        return;
+    }
+    record_ = *kept;
+    if (record_.step == LotEndStep::Idle)
+        return;
+    window_.runState().endLotFromLotTotals = record_.lotCounters;
+    resumeDue_ = true;
+    logEvent("fine partita in sospeso dall'ultima chiusura: " + stepName(record_.step) + "\r\n");
+}
+
+void LotLedger::record(LotEnd next) {
+    record_ = next;
+    // The archive keeps the step for a restart. When it cannot, the lot goes on all the same:
+    // storing its note will fail there too and say so.
+    if (!window_.data().writeLotEnd(record_))
+        logEvent("fine partita: passo " + stepName(record_.step) + " non registrato: " +
+                 window_.data().lastError().simplified().toStdString() + "\r\n");
+    if (stepReached)
+        stepReached(record_.step);
+}
+
+bool LotLedger::underWay() const {
+    return running_ || (record_.step != LotEndStep::Idle && !failed_);
+}
+
+QString LotLedger::refusal(bool whileFailed) {
+    load();
+    if (underWay())
+        return tr("Fine partita in corso: attendere la bolla della partita");
+    if (failed_ && whileFailed)
+        return tr("Partita finita senza bolla: premere F9 per salvarla");
+    return {};
+}
+
+bool LotLedger::refuse(const char* command, bool whileFailed) {
+    const QString why = refusal(whileFailed);
+    if (why.isEmpty())
+        return false;
+    window_.panels().setText(StatusPanels::kProgress, why);
+    logEvent(std::string("comando ") + command + " rifiutato: " + why.toStdString() + "\r\n");
+    return true;
+}
+
+QString LotLedger::countersName() const {
+    return record_.lotCounters ? tr("totali di partita") : tr("totali correnti");
+}
+
+QCoro::Task<> LotLedger::endLotCommand() {
+    load();
+    if (underWay()) {
+        refuse("F9");
+        co_return;
+    }
+    if (failed_) {
+        // The retry reads the very counters that ended the lot, whatever the setting says now.
+        co_await request(record_.lotCounters, true);
+        co_return;
+    }
+    if (machineSettings().fine_part_auto == 0) {
+        // The next tick asks for the lot counters' end of lot.
+        window_.runState().endLotRequest = true;
+        co_return;
+    }
+    co_await request(false, true);
+}
+
+QCoro::Task<> LotLedger::lotEndRequested() {
+    load();
+    if (underWay() && !record_.lotCounters && !failed_) {
+        // The operator's end of the running totals is under way; the machine's lot ends after it.
+        machineEndWaiting_ = true;
+        logEvent("fine partita della macchina in attesa della fine partita in corso\r\n");
+        co_return;
+    }
+    if (underWay() || failed_) {
+        // The same lot (its end is under way), or a lot that waits for F9 to keep its note.
+        logEvent("fine partita della macchina ignorata: " + refusal().toStdString() + "\r\n");
+        co_return;
+    }
+    co_await request(true, false);
+}
+
+QCoro::Task<> LotLedger::request(bool lotCounters, bool byOperator) {
+    running_ = true;
+    record_.lotCounters = lotCounters;
+    window_.runState().endLotFromLotTotals = lotCounters;
+    const bool discharged = co_await rejectStationDischarges(window_);
+    running_ = false;
+    if (window_.closing())
+        co_return;
+    if (!discharged) {
+        // Nothing has happened to the lot: the operator presses F9 again.
+        if (byOperator)
+            window_.panels().setText(StatusPanels::kProgress,
+                                     tr("Centralina scarti: fine partita non eseguita"));
+        if (!failed_)
+            backToIdle();
+        co_return;
+    }
+    failed_ = false;
+    record({LotEndStep::Requested, lotCounters, 0});
+    window_.timer2().start();
+}
+
+QCoro::Task<> LotLedger::endOfLot() {
+    load();
+    if (running_ || failed_ || record_.step != LotEndStep::Requested)
+        co_return; // a Timer2 that belongs to no end of lot
+    co_await finish();
+}
+
+QCoro::Task<> LotLedger::finish() {
+    running_ = true;
+    // Cleared on every way out below; none of them is inside a co_await.
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } const guard{running_};
+
+    RunState& state = window_.runState();
+    if (!state.connected || !window_.controller()) {
+        fail(tr("La centralina è spenta, accenderla per favore!"));
+        co_return;
+    }
+    record({LotEndStep::Reading, record_.lotCounters, 0});
+    const TotalsReading reading = co_await totals_.readFinalTotals(counters());
+    if (window_.closing())
+        co_return;
+    if (reading.complete)
+        totals_.showReading(reading);
+    co_await totals_.checkQualityLimits();
+    if (window_.closing())
+        co_return;
+    if (state.currentProgram == 0) {
+        // No program graded the lot: nothing to keep, nothing to zero.
+        record({LotEndStep::Idle, record_.lotCounters, 0});
+        backToIdle();
+        co_return;
+    }
+    if (!reading.complete) {
+        logEvent("fine partita: totali non letti, bolla non salvata\r\n");
+        fail(tr("Fine partita: i totali della partita non sono stati letti.\n"
+                "La bolla non è stata salvata e i totali non sono stati azzerati.\n"
+                "Premere F9: rilegge gli stessi contatori (%1), salva la bolla e poi li azzera.")
+                 .arg(countersName()));
+        co_return;
+    }
+
+    NoteBuffer note = lotNote(noteTotals(reading.totals), programCode(state.currentProgram),
+                              QDateTime::currentDateTime(), firstBarcode(window_));
+    putLotData(notes_.lotData().lotData(), note);
+    const MachineSettings& settings = machineSettings();
+    const bool printed = settings.stampa == 1;
+    const auto refused = [this](const QString& problem) {
+        logEvent("fine partita: bolla non salvata: " + problem.simplified().toStdString() + "\r\n");
+        fail(tr("Fine partita: la bolla non è stata salvata.\n%1\n"
+                "I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli "
+                "stessi contatori (%2), salva la bolla e poi li azzera.")
+                 .arg(problem, countersName()));
+    };
+    if (settings.archiviazione == 1) {
+        record({LotEndStep::Storing, record_.lotCounters, 0});
+        const NoteSaved saved =
+            saveLotNote(window_.data(), note, {LotEndStep::Printing, record_.lotCounters, 0});
+        if (!saved.ok()) {
+            refused(saved.problem);
+            co_return;
+        }
+        // The archive took the note and the step in one transaction.
+        record_ = {LotEndStep::Printing, record_.lotCounters, saved.num};
+        if (stepReached)
+            stepReached(record_.step);
+        logEvent("fine partita: bolla " + std::to_string(saved.num) + " salvata\r\n");
+        if (printed)
+            co_await print(storedNoteOf(note, saved.num).note, true);
+    } else if (printed) {
+        // Not archived: the printed note is all that is kept of the lot.
+        const NoteReading unstored = storedNoteOf(note, 0);
+        if (!unstored.problem.isEmpty()) {
+            refused(unstored.problem);
+            co_return;
+        }
+        co_await print(unstored.note, false);
+    }
+    if (window_.closing())
+        co_return;
+    record({LotEndStep::Zeroing, record_.lotCounters, record_.note});
+    takeFirstBarcode(window_);
+    notes_.lotData().clear();
+    co_await zero();
+}
+
+QCoro::Task<> LotLedger::print(StoredNote note, bool stored) {
+    if (window_.hooks().printLotNote)
+        co_await window_.hooks().printLotNote(note, stored);
+}
+
+QCoro::Task<> LotLedger::zero() {
+    const bool lotCounters = record_.lotCounters;
+    const bool ask = !lotCounters && !zeroingAgreed_;
+    const Zeroing zeroed = co_await lot_.zeroCounters(counters(), ask);
+    if (window_.closing())
+        co_return;
+    if (zeroed == Zeroing::NotDone) {
+        // The note is kept: the counters are zeroed once the controller answers again.
+        zeroingAgreed_ = true; // a No would have ended here as declined
+        resumeDue_ = true;
+        logEvent("fine partita: azzeramento non eseguito, ripetuto alla prossima risposta\r\n");
+        co_return;
+    }
+    zeroingAgreed_ = false;
+    record({LotEndStep::Idle, lotCounters, 0});
+    backToIdle();
+}
+
+void LotLedger::backToIdle() {
+    window_.runState().endLotFromLotTotals = false;
+    if (machineEndWaiting_) {
+        machineEndWaiting_ = false;
+        window_.runState().endLotRequest = true; // the next tick asks for it
+    }
+}
+
+void LotLedger::fail(const QString& box) {
+    failed_ = true;
+    // Nothing of the lot was kept: a restart reads its counters again.
+    record({LotEndStep::Reading, record_.lotCounters, 0});
+    window_.boxes().error(box);
+}
+
+void LotLedger::controllerAnswered() {
+    load();
+    if (!resumeDue_ || running_ || window_.closing())
+        return;
+    resumeDue_ = false;
+    window_.startFlow(resume());
+}
+
+QCoro::Task<> LotLedger::resume() {
+    logEvent("fine partita: ripresa dal passo " + stepName(record_.step) + "\r\n");
+    switch (record_.step) {
+    case LotEndStep::Idle:
+        break;
+    case LotEndStep::Requested:
+        // The station discharged before the program stopped; Timer2 gives it its time again.
+        window_.timer2().start();
+        break;
+    case LotEndStep::Reading:
+    case LotEndStep::Storing:
+        // Nothing was kept: the counters still hold the lot.
+        co_await finish();
+        break;
+    case LotEndStep::Printing:
+        co_await reprint();
+        if (window_.closing() || record_.step != LotEndStep::Zeroing)
+            co_return;
+        co_await zeroAgain();
+        break;
+    case LotEndStep::Zeroing:
+        co_await zeroAgain();
+        break;
+    }
+}
+
+QCoro::Task<> LotLedger::reprint() {
+    running_ = true;
+    const std::optional<NoteView> stored = window_.data().findNote(record_.note);
+    if (stored) {
+        logEvent("fine partita: bolla " + std::to_string(record_.note) +
+                 " stampata di nuovo dopo il riavvio\r\n");
+        co_await print(stored->note, true);
+    }
+    running_ = false;
+    if (!window_.closing())
+        record({LotEndStep::Zeroing, record_.lotCounters, record_.note});
+}
+
+QCoro::Task<> LotLedger::zeroAgain() {
+    running_ = true;
+    co_await zero();
+    running_ = false;
+}
