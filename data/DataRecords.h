@@ -83,10 +83,24 @@ enum class LotEndStep {
     Zeroing = 5
 };
 
+// What the operator gave the lot for its note (the lot data and the scanned barcode), kept with
+// the record so that a restart can still store the note as the operator prepared it.
+struct LotEndData {
+    QString number; // the operator's note number
+    QString producerCode;
+    QString producerName;
+    QString note;
+    QString lotTotal;
+    QString barcode;
+
+    bool operator==(const LotEndData&) const = default;
+};
+
 struct LotEnd {
     LotEndStep step = LotEndStep::Idle;
     bool lotCounters = true; // the lot's counters ("v"); false: the running counters ("V")
     int note = 0;            // the note stored for the lot; 0 until it is stored
+    LotEndData lot{};
 
     bool operator==(const LotEnd&) const = default;
 };

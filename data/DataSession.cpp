@@ -7,6 +7,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QSysInfo>
 
 namespace {
 
@@ -210,12 +211,21 @@ bool knownStep(int step) {
     return step >= int(LotEndStep::Idle) && step <= int(LotEndStep::Zeroing);
 }
 
+QString machineName() {
+    // The host name tells the machine from the others that share a server; the column takes 64.
+    return QSysInfo::machineHostName().left(64);
+}
+
 } // namespace
 
 bool DataSession::readLotEnd(QSqlDatabase& database, LotEnd* lotEnd) {
     QSqlQuery q(database);
-    if (!run(q, QStringLiteral("SELECT passo, contatori, num_bolla FROM %1 WHERE id = 1")
-                    .arg(quoted(kLotEndTable))))
+    if (!run(q,
+             QStringLiteral("SELECT passo, contatori, num_bolla, bolla, produttore, "
+                            "nome_produttore, note, totpartita, codicebarre FROM %1 "
+                            "WHERE macchina = ?")
+                 .arg(quoted(kLotEndTable)),
+             {machineName()}))
         return false;
     *lotEnd = LotEnd{};
     if (!q.next())
@@ -229,7 +239,11 @@ bool DataSession::readLotEnd(QSqlDatabase& database, LotEnd* lotEnd) {
                        "è leggibile da questo programma")
                         .arg(step)
                         .arg(counters));
-    *lotEnd = {LotEndStep(step), counters == kLotCounters, q.value(2).toInt()};
+    *lotEnd = {LotEndStep(step),
+               counters == kLotCounters,
+               q.value(2).toInt(),
+               {q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                q.value(6).toString(), q.value(7).toString(), q.value(8).toString()}};
     return true;
 }
 
@@ -241,13 +255,23 @@ bool DataSession::writeLotEnd(QSqlDatabase& database, const LotEnd& lotEnd) {
     // An upsert rather than delete and insert: two PostgreSQL sessions writing the first row at
     // once would otherwise both insert it.
     QSqlQuery q(database);
+    const LotEndData& lot = lotEnd.lot;
     return run(q,
-               QStringLiteral("INSERT INTO %1 (id, passo, contatori, num_bolla, modificato) "
-                              "VALUES (1, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET "
+               QStringLiteral("INSERT INTO %1 (macchina, passo, contatori, num_bolla, bolla, "
+                              "produttore, nome_produttore, note, totpartita, codicebarre, "
+                              "modificato) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                              "ON CONFLICT (macchina) DO UPDATE SET "
                               "passo = excluded.passo, contatori = excluded.contatori, "
-                              "num_bolla = excluded.num_bolla, modificato = excluded.modificato")
+                              "num_bolla = excluded.num_bolla, bolla = excluded.bolla, "
+                              "produttore = excluded.produttore, "
+                              "nome_produttore = excluded.nome_produttore, note = excluded.note, "
+                              "totpartita = excluded.totpartita, "
+                              "codicebarre = excluded.codicebarre, "
+                              "modificato = excluded.modificato")
                    .arg(quoted(kLotEndTable)),
-               {int(lotEnd.step), lotEnd.lotCounters ? kLotCounters : kRunningCounters, lotEnd.note,
+               {machineName(), int(lotEnd.step),
+                lotEnd.lotCounters ? kLotCounters : kRunningCounters, lotEnd.note, lot.number,
+                lot.producerCode, lot.producerName, lot.note, lot.lotTotal, lot.barcode,
                 boundDateTime(QDateTime::currentDateTime(), alias.engine)});
 }
 

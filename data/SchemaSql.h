@@ -20,18 +20,22 @@ constexpr int kFirstSchemaVersion = 1;
 inline constexpr std::array<SchemaStep, 2> kSchemaSteps{{
     // The export selects the notes of a period: without the index it reads the whole archive.
     {2, R"(CREATE INDEX IF NOT EXISTS "bolle_data" ON "bolle" ("data"))"},
-    // Where the end of a lot has got to, so that a restart goes on from there: `passo` is the
-    // step (LotEndStep), `contatori` the letter the lot's totals are read with ("v" the lot's
+    // Where the end of a lot has got to, so that a restart goes on from there, one row per
+    // machine (`macchina`, the PC's host name: several machines may share a server): `passo` is
+    // the step (LotEndStep), `contatori` the letter the lot's totals are read with ("v" the lot's
     // counters, "V" the running ones), `num_bolla` the note stored for the lot (0 until then),
-    // `modificato` when the row last changed. The program keeps one row, `id` 1; the key rather
-    // than a check on it leaves room for a row per machine on a shared server.
+    // the lot data the note is to carry, and `modificato` when the row last changed.
     {3,
-     R"(CREATE TABLE IF NOT EXISTS "fine_partita" ("id" INTEGER NOT NULL PRIMARY KEY, )"
+     R"(CREATE TABLE IF NOT EXISTS "fine_partita" ("macchina" TEXT NOT NULL PRIMARY KEY, )"
      R"("passo" INTEGER NOT NULL, "contatori" TEXT NOT NULL, )"
-     R"("num_bolla" INTEGER NOT NULL DEFAULT 0, "modificato" TEXT NOT NULL))",
-     R"(CREATE TABLE IF NOT EXISTS "fine_partita" ("id" integer NOT NULL PRIMARY KEY, )"
+     R"("num_bolla" INTEGER NOT NULL DEFAULT 0, "bolla" TEXT, "produttore" TEXT, )"
+     R"("nome_produttore" TEXT, "note" TEXT, "totpartita" TEXT, "codicebarre" TEXT, )"
+     R"("modificato" TEXT NOT NULL))",
+     R"(CREATE TABLE IF NOT EXISTS "fine_partita" ("macchina" varchar(64) NOT NULL PRIMARY KEY, )"
      R"("passo" integer NOT NULL, "contatori" char(1) NOT NULL, )"
-     R"("num_bolla" integer NOT NULL DEFAULT 0, "modificato" timestamptz NOT NULL))"},
+     R"("num_bolla" integer NOT NULL DEFAULT 0, "bolla" text, "produttore" text, )"
+     R"("nome_produttore" text, "note" text, "totpartita" text, "codicebarre" text, )"
+     R"("modificato" timestamptz NOT NULL))"},
 }};
 // The version of the table layout written by this release; a later release reads it to know
 // what to migrate.

@@ -41,6 +41,8 @@ public:
     LotData lotData() const;
     // Empty code, name, number and note, lot total "0", here and on the main window.
     void clear();
+    // The lot data of a lot whose end a restart has to finish, here and on the main window.
+    void setLotData(const LotData& data);
     void setProducer(const QString& code, const QString& name);
     // The producer code as a number (0 when there is none), kept for the next start.
     int producerNumber() const;
@@ -51,7 +53,6 @@ protected:
 
 private:
     void retranslate();
-    void setLotData(const LotData& data);
     void showProducerName();
 
     TDataModule1& data_;

@@ -62,6 +62,15 @@ void takeFirstBarcode(TMain& window) {
     cursor.removeSelectedText();
 }
 
+// What the operator gave the lot, as its note is to carry it.
+LotEndData lotEndData(const LotData& lot, const QString& barcode) {
+    return {lot.number, lot.producerCode, lot.producerName, lot.note, lot.lotTotal, barcode};
+}
+
+LotData lotDataOf(const LotEndData& kept) {
+    return {kept.number, kept.producerCode, kept.producerName, kept.note, kept.lotTotal};
+}
+
 } // namespace
 
 LotLedger::LotLedger(TMain& window, LiveTotals& totals, LotControl& lot, NoteActions& notes)
@@ -88,18 +97,32 @@ void LotLedger::load() {
         return;
     window_.runState().endLotFromLotTotals = record_.lotCounters;
     resumeDue_ = true;
+    restarted_ = true;
     logEvent("fine partita in sospeso dall'ultima chiusura: " + stepName(record_.step) + "\r\n");
 }
 
-void LotLedger::record(LotEnd next) {
-    record_ = next;
-    // The archive keeps the step for a restart. When it cannot, the lot goes on all the same:
-    // storing its note will fail there too and say so.
-    if (!window_.data().writeLotEnd(record_))
-        logEvent("fine partita: passo " + stepName(record_.step) + " non registrato: " +
-                 window_.data().lastError().simplified().toStdString() + "\r\n");
+void LotLedger::advance(LotEndStep step) {
+    record_.step = step;
+    if (step == LotEndStep::Idle || step == LotEndStep::Reading) {
+        // Nothing of the lot is kept yet (or any more).
+        record_.note = 0;
+    }
+    if (step == LotEndStep::Idle)
+        record_.lot = {};
+    keepRecord();
     if (stepReached)
         stepReached(record_.step);
+}
+
+void LotLedger::keepRecord() {
+    // The archive keeps the step for a restart. When it cannot, the lot goes on all the same
+    // (storing its note will fail there too and say so), and the step is written again at the
+    // next status answer: a stale step must not send a restart back to a lot already zeroed.
+    const bool alreadyUnkept = unkept_;
+    unkept_ = !window_.data().writeLotEnd(record_);
+    if (unkept_ && !alreadyUnkept)
+        logEvent("fine partita: passo " + stepName(record_.step) + " non registrato: " +
+                 window_.data().lastError().simplified().toStdString() + "\r\n");
 }
 
 bool LotLedger::underWay() const {
@@ -136,7 +159,7 @@ QCoro::Task<> LotLedger::endLotCommand() {
     }
     if (failed_) {
         // The retry reads the very counters that ended the lot, whatever the setting says now.
-        co_await request(record_.lotCounters, true);
+        co_await request(record_.lotCounters);
         co_return;
     }
     if (machineSettings().fine_part_auto == 0) {
@@ -144,7 +167,7 @@ QCoro::Task<> LotLedger::endLotCommand() {
         window_.runState().endLotRequest = true;
         co_return;
     }
-    co_await request(false, true);
+    co_await request(false);
 }
 
 QCoro::Task<> LotLedger::lotEndRequested() {
@@ -160,10 +183,10 @@ QCoro::Task<> LotLedger::lotEndRequested() {
         logEvent("fine partita della macchina ignorata: " + refusal().toStdString() + "\r\n");
         co_return;
     }
-    co_await request(true, false);
+    co_await request(true);
 }
 
-QCoro::Task<> LotLedger::request(bool lotCounters, bool byOperator) {
+QCoro::Task<> LotLedger::request(bool lotCounters) {
     running_ = true;
     record_.lotCounters = lotCounters;
     window_.runState().endLotFromLotTotals = lotCounters;
@@ -173,15 +196,16 @@ QCoro::Task<> LotLedger::request(bool lotCounters, bool byOperator) {
         co_return;
     if (!discharged) {
         // Nothing has happened to the lot: the operator presses F9 again.
-        if (byOperator)
-            window_.panels().setText(StatusPanels::kProgress,
-                                     tr("Centralina scarti: fine partita non eseguita"));
+        const QString why = tr("Centralina scarti: fine partita non eseguita");
+        window_.panels().setText(StatusPanels::kProgress, why);
+        logEvent(why.toStdString() + "\r\n");
         if (!failed_)
             backToIdle();
         co_return;
     }
     failed_ = false;
-    record({LotEndStep::Requested, lotCounters, 0});
+    record_.lot = lotEndData(notes_.lotData().lotData(), firstBarcode(window_));
+    advance(LotEndStep::Requested);
     window_.timer2().start();
 }
 
@@ -205,7 +229,9 @@ QCoro::Task<> LotLedger::finish() {
         fail(tr("La centralina è spenta, accenderla per favore!"));
         co_return;
     }
-    record({LotEndStep::Reading, record_.lotCounters, 0});
+    // The lot data the note is to carry go with the step, for a restart.
+    record_.lot = lotEndData(notes_.lotData().lotData(), firstBarcode(window_));
+    advance(LotEndStep::Reading);
     const TotalsReading reading = co_await totals_.readFinalTotals(counters());
     if (window_.closing())
         co_return;
@@ -216,7 +242,7 @@ QCoro::Task<> LotLedger::finish() {
         co_return;
     if (state.currentProgram == 0) {
         // No program graded the lot: nothing to keep, nothing to zero.
-        record({LotEndStep::Idle, record_.lotCounters, 0});
+        advance(LotEndStep::Idle);
         backToIdle();
         co_return;
     }
@@ -230,8 +256,8 @@ QCoro::Task<> LotLedger::finish() {
     }
 
     NoteBuffer note = lotNote(noteTotals(reading.totals), programCode(state.currentProgram),
-                              QDateTime::currentDateTime(), firstBarcode(window_));
-    putLotData(notes_.lotData().lotData(), note);
+                              QDateTime::currentDateTime(), record_.lot.barcode);
+    putLotData(lotDataOf(record_.lot), note);
     const MachineSettings& settings = machineSettings();
     const bool printed = settings.stampa == 1;
     const auto refused = [this](const QString& problem) {
@@ -242,15 +268,17 @@ QCoro::Task<> LotLedger::finish() {
                  .arg(problem, countersName()));
     };
     if (settings.archiviazione == 1) {
-        record({LotEndStep::Storing, record_.lotCounters, 0});
-        const NoteSaved saved =
-            saveLotNote(window_.data(), note, {LotEndStep::Printing, record_.lotCounters, 0});
+        advance(LotEndStep::Storing);
+        LotEnd stored = record_;
+        stored.step = LotEndStep::Printing;
+        const NoteSaved saved = saveLotNote(window_.data(), note, stored);
         if (!saved.ok()) {
             refused(saved.problem);
             co_return;
         }
         // The archive took the note and the step in one transaction.
-        record_ = {LotEndStep::Printing, record_.lotCounters, saved.num};
+        record_.step = LotEndStep::Printing;
+        record_.note = saved.num;
         if (stepReached)
             stepReached(record_.step);
         logEvent("fine partita: bolla " + std::to_string(saved.num) + " salvata\r\n");
@@ -267,7 +295,7 @@ QCoro::Task<> LotLedger::finish() {
     }
     if (window_.closing())
         co_return;
-    record({LotEndStep::Zeroing, record_.lotCounters, record_.note});
+    advance(LotEndStep::Zeroing);
     takeFirstBarcode(window_);
     notes_.lotData().clear();
     co_await zero();
@@ -279,8 +307,7 @@ QCoro::Task<> LotLedger::print(StoredNote note, bool stored) {
 }
 
 QCoro::Task<> LotLedger::zero() {
-    const bool lotCounters = record_.lotCounters;
-    const bool ask = !lotCounters && !zeroingAgreed_;
+    const bool ask = !record_.lotCounters && !zeroingAgreed_;
     const Zeroing zeroed = co_await lot_.zeroCounters(counters(), ask);
     if (window_.closing())
         co_return;
@@ -292,7 +319,7 @@ QCoro::Task<> LotLedger::zero() {
         co_return;
     }
     zeroingAgreed_ = false;
-    record({LotEndStep::Idle, lotCounters, 0});
+    advance(LotEndStep::Idle);
     backToIdle();
 }
 
@@ -307,12 +334,14 @@ void LotLedger::backToIdle() {
 void LotLedger::fail(const QString& box) {
     failed_ = true;
     // Nothing of the lot was kept: a restart reads its counters again.
-    record({LotEndStep::Reading, record_.lotCounters, 0});
+    advance(LotEndStep::Reading);
     window_.boxes().error(box);
 }
 
 void LotLedger::controllerAnswered() {
     load();
+    if (unkept_ && !running_)
+        keepRecord();
     if (!resumeDue_ || running_ || window_.closing())
         return;
     resumeDue_ = false;
@@ -326,11 +355,14 @@ QCoro::Task<> LotLedger::resume() {
         break;
     case LotEndStep::Requested:
         // The station discharged before the program stopped; Timer2 gives it its time again.
+        putBackLotData();
         window_.timer2().start();
         break;
     case LotEndStep::Reading:
     case LotEndStep::Storing:
-        // Nothing was kept: the counters still hold the lot.
+        // Nothing was kept: the counters still hold the lot, and the lot data come back to the
+        // screen as the operator gave them, the barcode at the head of its list.
+        putBackLotData();
         co_await finish();
         break;
     case LotEndStep::Printing:
@@ -355,11 +387,67 @@ QCoro::Task<> LotLedger::reprint() {
     }
     running_ = false;
     if (!window_.closing())
-        record({LotEndStep::Zeroing, record_.lotCounters, record_.note});
+        advance(LotEndStep::Zeroing);
+}
+
+void LotLedger::putBackLotData() {
+    if (!restarted_)
+        return;
+    restarted_ = false;
+    notes_.lotData().setLotData(lotDataOf(record_.lot));
+    if (!record_.lot.barcode.isEmpty() && firstBarcode(window_) != record_.lot.barcode) {
+        QTextCursor head(barcodeList(window_)->document());
+        head.insertText(record_.lot.barcode + QLatin1Char('\n'));
+    }
 }
 
 QCoro::Task<> LotLedger::zeroAgain() {
     running_ = true;
-    co_await zero();
+    const ZeroingDue due = co_await zeroingDue();
+    if (window_.closing()) {
+        running_ = false;
+        co_return;
+    }
+    switch (due) {
+    case ZeroingDue::Unknown:
+        resumeDue_ = true; // asked again at the next status answer
+        break;
+    case ZeroingDue::AlreadyDone:
+        logEvent("fine partita: contatori della bolla " + std::to_string(record_.note) +
+                 " gia' azzerati\r\n");
+        zeroingAgreed_ = false;
+        advance(LotEndStep::Idle);
+        backToIdle();
+        break;
+    case ZeroingDue::Due:
+        co_await zero();
+        break;
+    }
     running_ = false;
+}
+
+QCoro::Task<LotLedger::ZeroingDue> LotLedger::zeroingDue() {
+    RunState& state = window_.runState();
+    if (!state.connected || !window_.controller())
+        co_return ZeroingDue::Unknown;
+    // The zeroing command may have reached the controller though its answer never came back (a
+    // restart, a line that failed): a zeroing sent twice would zero the next lot. A stored
+    // note tells: counters that fell below the note's were zeroed since.
+    const std::optional<NoteView> stored =
+        record_.note > 0 ? window_.data().findNote(record_.note) : std::nullopt;
+    if (!stored || stored->note.totals.tot == NoteTotals{}.tot) {
+        // Nothing to compare with: a lot the machine ended stays in state "5" until zeroed.
+        if (record_.lotCounters && state.machineState.stateCode != "5")
+            co_return ZeroingDue::AlreadyDone;
+        co_return ZeroingDue::Due;
+    }
+    const TotalsReading held = co_await totals_.readFinalTotals(counters());
+    if (!held.complete)
+        co_return ZeroingDue::Unknown;
+    const NoteTotals counted = noteTotals(held.totals);
+    for (std::size_t q = 0; q < counted.tot.size(); ++q)
+        for (std::size_t c = 0; c < counted.tot[q].size(); ++c)
+            if (counted.tot[q][c] < stored->note.totals.tot[q][c])
+                co_return ZeroingDue::AlreadyDone;
+    co_return ZeroingDue::Due;
 }

@@ -46,14 +46,18 @@ public:
     // Shows the refusal in the status bar and logs it; true when the command must not run.
     bool refuse(const char* command, bool whileFailed = true);
 
-    LotEndStep step() const { return record_.step; }
+    // Where the end of lot stands (what the archive kept, once it is open).
+    LotEndStep step() {
+        load();
+        return record_.step;
+    }
     bool failed() const { return failed_; }
     // Tests stop the flow here to prove what overlaps each step; called whenever the step changes.
     std::function<void(LotEndStep)> stepReached;
 
 private:
     // The request of an end of lot: the reject station discharges, then Timer2 runs it.
-    QCoro::Task<> request(bool lotCounters, bool byOperator);
+    QCoro::Task<> request(bool lotCounters);
     // From the reading of the final totals to the zeroing.
     QCoro::Task<> finish();
     // A restart's pending step.
@@ -62,11 +66,18 @@ private:
     // The note a restart found stored but maybe not printed: printed (again), then the zeroing.
     QCoro::Task<> reprint();
     QCoro::Task<> zero();
+    // A zeroing that may already have reached the controller, done only if it did not.
     QCoro::Task<> zeroAgain();
+    enum class ZeroingDue { Due, AlreadyDone, Unknown };
+    QCoro::Task<ZeroingDue> zeroingDue();
     void fail(const QString& box);
     // Nothing pending any more: a machine's end of lot that waited is asked for.
     void backToIdle();
-    void record(LotEnd next);
+    // The end of lot moves to the step; the archive keeps it with the lot's data.
+    void advance(LotEndStep step);
+    void keepRecord();
+    // After a restart, the lot data of the lot being ended go back where the operator left them.
+    void putBackLotData();
     // The record kept by the archive, read once the archive is open.
     void load();
     Counters counters() const { return record_.lotCounters ? Counters::Lot : Counters::Running; }
@@ -79,6 +90,8 @@ private:
     NoteActions& notes_;
     LotEnd record_;
     bool loaded_ = false;
+    // The archive did not take the last step; it is written again at the next status answer.
+    bool unkept_ = false;
     // A flow of the ledger is under way (the station's discharge, or the steps after Timer2).
     bool running_ = false;
     // Stopped before its note was kept: F9 tries again with the same counters.
@@ -86,6 +99,8 @@ private:
     // The step recorded was left by an earlier run of the program, or a zeroing the controller
     // did not take: it goes on at the next status answer.
     bool resumeDue_ = false;
+    // The record was left by an earlier run of the program.
+    bool restarted_ = false;
     // The operator's Yes to zeroing the running counters, kept while the zeroing is retried.
     bool zeroingAgreed_ = false;
     // The machine ended its lot while the operator's end of the running totals was under way.

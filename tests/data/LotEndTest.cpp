@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 void PrintTo(const LotEnd& r, std::ostream* os) {
-    *os << "{step " << int(r.step) << (r.lotCounters ? ", v" : ", V") << ", note " << r.note << "}";
+    *os << "{step " << int(r.step) << (r.lotCounters ? ", v" : ", V") << ", note " << r.note
+        << ", lot " << r.lot.number.toStdString() << "/" << r.lot.producerCode.toStdString() << "}";
 }
 
 namespace {
@@ -44,7 +45,11 @@ TEST_P(LotEndStore, AFreshArchiveReadsIdleAndEveryStepOutlivesARestart) {
     EXPECT_EQ(record(data), LotEnd{});
     for (int step = int(LotEndStep::Idle); step <= int(LotEndStep::Zeroing); ++step) {
         for (const bool lotCounters : {true, false}) {
-            const LotEnd written{LotEndStep(step), lotCounters, step * 10 + 1};
+            const LotEnd written{LotEndStep(step),
+                                 lotCounters,
+                                 step * 10 + 1,
+                                 {"B" + QString::number(step), "12", "Rossi Mario", "golden", "850",
+                                  "800123400001" + QString::number(step)}};
             ASSERT_TRUE(data.writeLotEnd(written)) << data.lastError().toStdString();
             data.close();
             ASSERT_TRUE(data.open(db->alias())) << data.lastError().toStdString();
@@ -52,6 +57,19 @@ TEST_P(LotEndStore, AFreshArchiveReadsIdleAndEveryStepOutlivesARestart) {
         }
     }
     EXPECT_EQ(db->execute("SELECT count(*) FROM fine_partita").value_or(-1).toInt(), 1);
+}
+
+// Machines that share a server keep a record each: another machine's step is not this one's.
+TEST_P(LotEndStore, AnotherMachinesRecordIsNotThisOnes) {
+    ASSERT_TRUE(db->execute("INSERT INTO fine_partita (macchina, passo, contatori, num_bolla, "
+                            "modificato) VALUES ('another-pc', 5, 'v', 3, '2026-12-01')"));
+    EXPECT_EQ(record(data), LotEnd{});
+    ASSERT_TRUE(data.writeLotEnd({LotEndStep::Reading, false, 0}));
+    EXPECT_EQ(record(data), (LotEnd{LotEndStep::Reading, false, 0}));
+    EXPECT_EQ(db->execute("SELECT passo FROM fine_partita WHERE macchina = 'another-pc'")
+                  .value_or(-1)
+                  .toInt(),
+              5);
 }
 
 TEST_P(LotEndStore, ARecordThisProgramCannotFollowIsReportedNotGuessed) {
