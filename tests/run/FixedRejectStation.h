@@ -21,6 +21,11 @@ public:
         output_ += std::exchange(held_, {});
     }
     bool holdingAnswer() const { return holding_; }
+    // Switched off: hears its commands and answers none, held ones included.
+    void silence() {
+        answers.clear();
+        held_.clear();
+    }
 
     void receive(std::string_view bytes, sim::Clock::time_point) override {
         for (char c : bytes) {
