@@ -9,17 +9,20 @@
 #include "NoteActions.h"
 #include "NoteStore.h"
 #include "OperatorBoxes.h"
-#include "StatusPanels.h"
 #include "kl2dat.h"
 #include "kl2main.h"
 
 #include <QDateTime>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 
 namespace {
+
+// How long a line in the status bar stays.
+constexpr int kStatusLineMs = 15000;
 
 QString programCode(int program) {
     return QStringLiteral("%1").arg(program, 2, 10, QLatin1Char('0'));
@@ -138,11 +141,15 @@ QString LotLedger::refusal(bool whileFailed) {
     return {};
 }
 
+void LotLedger::say(const QString& line) {
+    window_.statusBar()->showMessage(line, kStatusLineMs);
+}
+
 bool LotLedger::refuse(const char* command, bool whileFailed) {
     const QString why = refusal(whileFailed);
     if (why.isEmpty())
         return false;
-    window_.panels().setText(StatusPanels::kProgress, why);
+    say(why);
     logEvent(std::string("comando ") + command + " rifiutato: " + why.toStdString() + "\r\n");
     return true;
 }
@@ -197,7 +204,7 @@ QCoro::Task<> LotLedger::request(bool lotCounters) {
     if (!discharged) {
         // Nothing has happened to the lot: the operator presses F9 again.
         const QString why = tr("Centralina scarti: fine partita non eseguita");
-        window_.panels().setText(StatusPanels::kProgress, why);
+        say(why);
         logEvent(why.toStdString() + "\r\n");
         if (!failed_)
             backToIdle();

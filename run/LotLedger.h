@@ -71,6 +71,8 @@ private:
     enum class ZeroingDue { Due, AlreadyDone, Unknown };
     QCoro::Task<ZeroingDue> zeroingDue();
     void fail(const QString& box);
+    // A line in the status bar, for a while.
+    void say(const QString& line);
     // Nothing pending any more: a machine's end of lot that waited is asked for.
     void backToIdle();
     // The end of lot moves to the step; the archive keeps it with the lot's data.

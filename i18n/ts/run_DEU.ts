@@ -19,19 +19,48 @@
         <source>richiesta totali della centralina scarti non risposta!</source>
         <translation>Die Ausschusssteuerung hat die Summenanfrage nicht beantwortet!</translation>
     </message>
+</context>
+<context>
+    <name>LotLedger</name>
+    <message>
+        <source>Fine partita in corso: attendere la bolla della partita</source>
+        <translation>Partieende läuft: auf den Lieferschein der Partie warten</translation>
+    </message>
+    <message>
+        <source>Partita finita senza bolla: premere F9 per salvarla</source>
+        <translation>Partie ohne Lieferschein beendet: F9 drücken, um ihn zu speichern</translation>
+    </message>
+    <message>
+        <source>totali di partita</source>
+        <translation>Partiesummen</translation>
+    </message>
+    <message>
+        <source>totali correnti</source>
+        <translation>laufende Summen</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita</source>
+        <translation>Ausschusssteuerung: Partieende nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>Die Steuerung ist ausgeschaltet, bitte einschalten!</translation>
+    </message>
     <message>
         <source>Fine partita: i totali della partita non sono stati letti.
-La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+La bolla non è stata salvata e i totali non sono stati azzerati.
+Premere F9: rilegge gli stessi contatori (%1), salva la bolla e poi li azzera.</source>
         <translation>Partieende: Die Summen der Partie wurden nicht gelesen.
-Der Lieferschein wurde nicht gespeichert und die Summen wurden nicht genullt: F9 drücken, um es zu wiederholen.</translation>
+Der Lieferschein wurde nicht gespeichert und die Summen wurden nicht genullt.
+F9 drücken: liest dieselben Zähler erneut (%1), speichert den Lieferschein und nullt sie dann.</translation>
     </message>
     <message>
         <source>Fine partita: la bolla non è stata salvata.
 %1
-I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stessi contatori (%2), salva la bolla e poi li azzera.</source>
         <translation>Partieende: Der Lieferschein wurde nicht gespeichert.
 %1
-Die Summen wurden nicht genullt: Nach Behebung der Ursache F9 drücken, um ihn erneut zu speichern.</translation>
+Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest dieselben Zähler erneut (%2), speichert den Lieferschein und nullt sie dann.</translation>
     </message>
 </context>
 <context>

@@ -19,19 +19,48 @@
         <source>richiesta totali della centralina scarti non risposta!</source>
         <translation>ο ελεγκτής απορρίψεων δεν απάντησε στο αίτημα συνόλων!</translation>
     </message>
+</context>
+<context>
+    <name>LotLedger</name>
+    <message>
+        <source>Fine partita in corso: attendere la bolla della partita</source>
+        <translation>Τέλος παρτίδας σε εξέλιξη: περιμένετε το δελτίο αποστολής της παρτίδας</translation>
+    </message>
+    <message>
+        <source>Partita finita senza bolla: premere F9 per salvarla</source>
+        <translation>Η παρτίδα έληξε χωρίς δελτίο αποστολής: πατήστε F9 για να αποθηκευτεί</translation>
+    </message>
+    <message>
+        <source>totali di partita</source>
+        <translation>σύνολα παρτίδας</translation>
+    </message>
+    <message>
+        <source>totali correnti</source>
+        <translation>τρέχοντα σύνολα</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita</source>
+        <translation>Ελεγκτής απορρίψεων: το τέλος παρτίδας δεν εκτελέστηκε</translation>
+    </message>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>Ο ελεγκτής είναι σβηστός, παρακαλώ ενεργοποιήστε τον!</translation>
+    </message>
     <message>
         <source>Fine partita: i totali della partita non sono stati letti.
-La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+La bolla non è stata salvata e i totali non sono stati azzerati.
+Premere F9: rilegge gli stessi contatori (%1), salva la bolla e poi li azzera.</source>
         <translation>Τέλος παρτίδας: τα σύνολα της παρτίδας δεν διαβάστηκαν.
-Το δελτίο αποστολής δεν αποθηκεύτηκε και τα σύνολα δεν μηδενίστηκαν: πατήστε F9 για επανάληψη.</translation>
+Το δελτίο αποστολής δεν αποθηκεύτηκε και τα σύνολα δεν μηδενίστηκαν.
+Πατήστε F9: διαβάζει ξανά τους ίδιους μετρητές (%1), αποθηκεύει το δελτίο αποστολής και μετά τους μηδενίζει.</translation>
     </message>
     <message>
         <source>Fine partita: la bolla non è stata salvata.
 %1
-I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stessi contatori (%2), salva la bolla e poi li azzera.</source>
         <translation>Τέλος παρτίδας: το δελτίο αποστολής δεν αποθηκεύτηκε.
 %1
-Τα σύνολα δεν μηδενίστηκαν: αφού αρθεί η αιτία, πατήστε F9 για να αποθηκευτεί ξανά.</translation>
+Τα σύνολα δεν μηδενίστηκαν. Αφού αρθεί η αιτία, πατήστε F9: διαβάζει ξανά τους ίδιους μετρητές (%2), αποθηκεύει το δελτίο αποστολής και μετά τους μηδενίζει.</translation>
     </message>
 </context>
 <context>

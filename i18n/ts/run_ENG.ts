@@ -19,19 +19,48 @@
         <source>richiesta totali della centralina scarti non risposta!</source>
         <translation>the reject station controller did not answer the totals request!</translation>
     </message>
+</context>
+<context>
+    <name>LotLedger</name>
+    <message>
+        <source>Fine partita in corso: attendere la bolla della partita</source>
+        <translation>End of lot under way: wait for the lot&apos;s delivery note</translation>
+    </message>
+    <message>
+        <source>Partita finita senza bolla: premere F9 per salvarla</source>
+        <translation>Lot ended without a delivery note: press F9 to store it</translation>
+    </message>
+    <message>
+        <source>totali di partita</source>
+        <translation>lot totals</translation>
+    </message>
+    <message>
+        <source>totali correnti</source>
+        <translation>running totals</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita</source>
+        <translation>Reject station: end of lot not carried out</translation>
+    </message>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>The controller is off, please switch it on!</translation>
+    </message>
     <message>
         <source>Fine partita: i totali della partita non sono stati letti.
-La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+La bolla non è stata salvata e i totali non sono stati azzerati.
+Premere F9: rilegge gli stessi contatori (%1), salva la bolla e poi li azzera.</source>
         <translation>End of lot: the lot totals were not read.
-The delivery note was not stored and the totals were not zeroed: press F9 to try again.</translation>
+The delivery note was not stored and the totals were not zeroed.
+Press F9: it reads the same counters again (%1), stores the delivery note and then zeroes them.</translation>
     </message>
     <message>
         <source>Fine partita: la bolla non è stata salvata.
 %1
-I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stessi contatori (%2), salva la bolla e poi li azzera.</source>
         <translation>End of lot: the delivery note was not stored.
 %1
-The totals were not zeroed: once the cause is removed, press F9 to store it again.</translation>
+The totals were not zeroed. Once the cause is removed, press F9: it reads the same counters again (%2), stores the delivery note and then zeroes them.</translation>
     </message>
 </context>
 <context>

@@ -19,19 +19,48 @@
         <source>richiesta totali della centralina scarti non risposta!</source>
         <translation>¡la centralita de destrío no ha respondido a la petición de totales!</translation>
     </message>
+</context>
+<context>
+    <name>LotLedger</name>
+    <message>
+        <source>Fine partita in corso: attendere la bolla della partita</source>
+        <translation>Fin de partida en curso: espere el albarán de la partida</translation>
+    </message>
+    <message>
+        <source>Partita finita senza bolla: premere F9 per salvarla</source>
+        <translation>Partida terminada sin albarán: pulse F9 para guardarlo</translation>
+    </message>
+    <message>
+        <source>totali di partita</source>
+        <translation>totales de partida</translation>
+    </message>
+    <message>
+        <source>totali correnti</source>
+        <translation>totales en curso</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita</source>
+        <translation>Centralita de destrío: fin de partida no ejecutado</translation>
+    </message>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>La centralita está apagada, ¡enciéndala por favor!</translation>
+    </message>
     <message>
         <source>Fine partita: i totali della partita non sono stati letti.
-La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+La bolla non è stata salvata e i totali non sono stati azzerati.
+Premere F9: rilegge gli stessi contatori (%1), salva la bolla e poi li azzera.</source>
         <translation>Fin de partida: no se han leído los totales de la partida.
-El albarán no se ha guardado y los totales no se han puesto a cero: pulse F9 para repetir.</translation>
+El albarán no se ha guardado y los totales no se han puesto a cero.
+Pulse F9: vuelve a leer los mismos contadores (%1), guarda el albarán y luego los pone a cero.</translation>
     </message>
     <message>
         <source>Fine partita: la bolla non è stata salvata.
 %1
-I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stessi contatori (%2), salva la bolla e poi li azzera.</source>
         <translation>Fin de partida: el albarán no se ha guardado.
 %1
-Los totales no se han puesto a cero: eliminada la causa, pulse F9 para guardarlo de nuevo.</translation>
+Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer los mismos contadores (%2), guarda el albarán y luego los pone a cero.</translation>
     </message>
 </context>
 <context>

@@ -19,19 +19,48 @@
         <source>richiesta totali della centralina scarti non risposta!</source>
         <translation>le contrôleur d&apos;écarts n&apos;a pas répondu à la demande de totaux !</translation>
     </message>
+</context>
+<context>
+    <name>LotLedger</name>
+    <message>
+        <source>Fine partita in corso: attendere la bolla della partita</source>
+        <translation>Fin de lot en cours : attendez le bon de livraison du lot</translation>
+    </message>
+    <message>
+        <source>Partita finita senza bolla: premere F9 per salvarla</source>
+        <translation>Lot terminé sans bon de livraison : appuyez sur F9 pour l&apos;enregistrer</translation>
+    </message>
+    <message>
+        <source>totali di partita</source>
+        <translation>totaux du lot</translation>
+    </message>
+    <message>
+        <source>totali correnti</source>
+        <translation>totaux courants</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita</source>
+        <translation>Contrôleur d&apos;écarts : fin de lot non exécutée</translation>
+    </message>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>Le contrôleur est éteint, veuillez l&apos;allumer !</translation>
+    </message>
     <message>
         <source>Fine partita: i totali della partita non sono stati letti.
-La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+La bolla non è stata salvata e i totali non sono stati azzerati.
+Premere F9: rilegge gli stessi contatori (%1), salva la bolla e poi li azzera.</source>
         <translation>Fin de lot : les totaux du lot n&apos;ont pas été lus.
-Le bon de livraison n&apos;a pas été enregistré et les totaux n&apos;ont pas été remis à zéro : appuyez sur F9 pour recommencer.</translation>
+Le bon de livraison n&apos;a pas été enregistré et les totaux n&apos;ont pas été remis à zéro.
+Appuyez sur F9 : il relit les mêmes compteurs (%1), enregistre le bon de livraison puis les remet à zéro.</translation>
     </message>
     <message>
         <source>Fine partita: la bolla non è stata salvata.
 %1
-I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stessi contatori (%2), salva la bolla e poi li azzera.</source>
         <translation>Fin de lot : le bon de livraison n&apos;a pas été enregistré.
 %1
-Les totaux n&apos;ont pas été remis à zéro : une fois la cause éliminée, appuyez sur F9 pour l&apos;enregistrer à nouveau.</translation>
+Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, appuyez sur F9 : il relit les mêmes compteurs (%2), enregistre le bon de livraison puis les remet à zéro.</translation>
     </message>
 </context>
 <context>

@@ -19,19 +19,48 @@
         <source>richiesta totali della centralina scarti non risposta!</source>
         <translation>richiesta totali della centralina scarti non risposta!</translation>
     </message>
+</context>
+<context>
+    <name>LotLedger</name>
+    <message>
+        <source>Fine partita in corso: attendere la bolla della partita</source>
+        <translation>Fine partita in corso: attendere la bolla della partita</translation>
+    </message>
+    <message>
+        <source>Partita finita senza bolla: premere F9 per salvarla</source>
+        <translation>Partita finita senza bolla: premere F9 per salvarla</translation>
+    </message>
+    <message>
+        <source>totali di partita</source>
+        <translation>totali di partita</translation>
+    </message>
+    <message>
+        <source>totali correnti</source>
+        <translation>totali correnti</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita</source>
+        <translation>Centralina scarti: fine partita non eseguita</translation>
+    </message>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>La centralina è spenta, accenderla per favore!</translation>
+    </message>
     <message>
         <source>Fine partita: i totali della partita non sono stati letti.
-La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+La bolla non è stata salvata e i totali non sono stati azzerati.
+Premere F9: rilegge gli stessi contatori (%1), salva la bolla e poi li azzera.</source>
         <translation>Fine partita: i totali della partita non sono stati letti.
-La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</translation>
+La bolla non è stata salvata e i totali non sono stati azzerati.
+Premere F9: rilegge gli stessi contatori (%1), salva la bolla e poi li azzera.</translation>
     </message>
     <message>
         <source>Fine partita: la bolla non è stata salvata.
 %1
-I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stessi contatori (%2), salva la bolla e poi li azzera.</source>
         <translation>Fine partita: la bolla non è stata salvata.
 %1
-I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</translation>
+I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stessi contatori (%2), salva la bolla e poi li azzera.</translation>
     </message>
 </context>
 <context>

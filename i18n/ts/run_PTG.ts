@@ -19,19 +19,48 @@
         <source>richiesta totali della centralina scarti non risposta!</source>
         <translation>a central de refugo não respondeu ao pedido de totais!</translation>
     </message>
+</context>
+<context>
+    <name>LotLedger</name>
+    <message>
+        <source>Fine partita in corso: attendere la bolla della partita</source>
+        <translation>Fim do lote em curso: aguarde a guia de remessa do lote</translation>
+    </message>
+    <message>
+        <source>Partita finita senza bolla: premere F9 per salvarla</source>
+        <translation>Lote terminado sem guia de remessa: prima F9 para a guardar</translation>
+    </message>
+    <message>
+        <source>totali di partita</source>
+        <translation>totais do lote</translation>
+    </message>
+    <message>
+        <source>totali correnti</source>
+        <translation>totais correntes</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita</source>
+        <translation>Central de refugo: fim do lote não executado</translation>
+    </message>
+    <message>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>A central está desligada, ligue-a por favor!</translation>
+    </message>
     <message>
         <source>Fine partita: i totali della partita non sono stati letti.
-La bolla non è stata salvata e i totali non sono stati azzerati: premere F9 per ripetere.</source>
+La bolla non è stata salvata e i totali non sono stati azzerati.
+Premere F9: rilegge gli stessi contatori (%1), salva la bolla e poi li azzera.</source>
         <translation>Fim do lote: os totais do lote não foram lidos.
-A guia de remessa não foi guardada e os totais não foram zerados: prima F9 para repetir.</translation>
+A guia de remessa não foi guardada e os totais não foram zerados.
+Prima F9: volta a ler os mesmos contadores (%1), guarda a guia de remessa e depois zera-os.</translation>
     </message>
     <message>
         <source>Fine partita: la bolla non è stata salvata.
 %1
-I totali non sono stati azzerati: rimossa la causa, premere F9 per salvarla di nuovo.</source>
+I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stessi contatori (%2), salva la bolla e poi li azzera.</source>
         <translation>Fim do lote: a guia de remessa não foi guardada.
 %1
-Os totais não foram zerados: eliminada a causa, prima F9 para a guardar de novo.</translation>
+Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos contadores (%2), guarda a guia de remessa e depois zera-os.</translation>
     </message>
 </context>
 <context>

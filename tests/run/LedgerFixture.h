@@ -3,9 +3,9 @@
 #include "LanguageCommand.h"
 #include "LotLedger.h"
 #include "LotRunFixture.h"
-#include "StatusPanels.h"
 
 #include <QApplication>
+#include <QStatusBar>
 
 #include <chrono>
 
@@ -96,7 +96,7 @@ protected:
                (ledger().step() == LotEndStep::Idle || ledger().failed());
     }
 
-    QString progressPanel() { return window->panels().text(StatusPanels::kProgress); }
+    QString statusLine() { return window->statusBar()->currentMessage(); }
 
     bool fastTimer2 = true;
     std::vector<LotEndStep> stepsSeen;

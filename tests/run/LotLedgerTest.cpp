@@ -108,7 +108,7 @@ TEST_F(LedgerRun, F9AndF8WhileTheEndOfLotIsPendingAreRefusedWithAReason) {
     ASSERT_TRUE(window->timer2().isActive());
     boxes.answer = true;
     press(Qt::Key_F9);
-    EXPECT_EQ(progressPanel(),
+    EXPECT_EQ(statusLine(),
               QStringLiteral("Fine partita in corso: attendere la bolla della partita"));
     press(Qt::Key_F8);
     EXPECT_TRUE(boxes.questions.isEmpty()) << "F8 asks nothing while a lot ends";

@@ -353,7 +353,8 @@ TEST_P(LotOverlap, LedgerHolds) {
     if (notes().isEmpty()) {
         // Storing was impossible, or the station never discharged: a clear message, nothing
         // zeroed, and F9 keeps the lot once the fault is gone.
-        EXPECT_TRUE(!boxes.errors.isEmpty() || !progressPanel().isEmpty());
+        EXPECT_TRUE(!boxes.errors.isEmpty() ||
+                    log().contains("Centralina scarti: fine partita non eseguita"));
         EXPECT_EQ(lotZeroings(), zeroingsBefore);
         // A restart before the end of lot began keeps nothing of what was typed for the lot,
         // as any restart: the operator types it again.
