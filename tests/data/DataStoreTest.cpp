@@ -39,15 +39,8 @@ StoredNote note(int num, const QDateTime& when) {
 
 const QDateTime kMorning(QDate(2026, 12, 12), QTime(8, 30));
 
-class DataStore : public testing::TestWithParam<DatabaseEngine> {
+class DataStore : public ArchiveOnEachEngine {
 protected:
-    void SetUp() override {
-        db = std::make_unique<TestDatabase>(GetParam());
-        if (!db->unavailable().isEmpty())
-            GTEST_SKIP() << db->unavailable().toStdString();
-        ASSERT_TRUE(data.open(db->alias())) << data.lastError().toStdString();
-    }
-
     // What the engine holds, asked past the data module.
     int countWhere(const QString& sql, const QVariantList& values) {
         QSqlQuery q(QSqlDatabase::database(QStringLiteral("orvdata-check"), false));
@@ -72,9 +65,6 @@ protected:
         data.close();
         QSqlDatabase::removeDatabase("orvdata-check");
     }
-
-    std::unique_ptr<TestDatabase> db;
-    TDataModule1 data;
 };
 
 TEST_P(DataStore, CreatesEveryTableWithAVersionAndKeepsThemOnReopening) {

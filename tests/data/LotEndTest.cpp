@@ -22,23 +22,13 @@ StoredNote lotNote(int num, const QString& bolla) {
     return n;
 }
 
-class LotEndStore : public testing::TestWithParam<DatabaseEngine> {
+class LotEndStore : public ArchiveOnEachEngine {
 protected:
-    void SetUp() override {
-        db = std::make_unique<TestDatabase>(GetParam());
-        if (!db->unavailable().isEmpty())
-            GTEST_SKIP() << db->unavailable().toStdString();
-        ASSERT_TRUE(data.open(db->alias())) << data.lastError().toStdString();
-    }
-
     LotEnd record(TDataModule1& module) {
         const std::optional<LotEnd> read = module.readLotEnd();
         EXPECT_TRUE(read) << module.lastError().toStdString();
         return read.value_or(LotEnd{LotEndStep(-1), false, -1});
     }
-
-    std::unique_ptr<TestDatabase> db;
-    TDataModule1 data;
 };
 
 TEST_P(LotEndStore, AFreshArchiveReadsIdleAndEveryStepOutlivesARestart) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "DatabaseAlias.h"
+#include "databaseacc.h"
 
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -37,3 +39,18 @@ const char* engineName(DatabaseEngine engine);
 inline void PrintTo(DatabaseEngine engine, std::ostream* os) {
     *os << engineName(engine);
 }
+
+// A test run on each engine with a data module open on a fresh database of its own; skipped
+// where the engine is not available.
+class ArchiveOnEachEngine : public testing::TestWithParam<DatabaseEngine> {
+protected:
+    void SetUp() override {
+        db = std::make_unique<TestDatabase>(GetParam());
+        if (!db->unavailable().isEmpty())
+            GTEST_SKIP() << db->unavailable().toStdString();
+        ASSERT_TRUE(data.open(db->alias())) << data.lastError().toStdString();
+    }
+
+    std::unique_ptr<TestDatabase> db;
+    TDataModule1 data;
+};
