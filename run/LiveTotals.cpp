@@ -61,6 +61,10 @@ QCoro::Task<> LiveTotals::collectTotals() {
 }
 
 QCoro::Task<TotalsReading> LiveTotals::readFinalTotals(Counters counters) {
+    // The lot's note carries the station's weight as it is now, not the one last fetched: after
+    // a restart nothing was fetched yet.
+    if (counters == Counters::Running)
+        co_await readRejectWeight(window_.runState().gradeTotals);
     co_return co_await readings_.afresh(counters);
 }
 

@@ -21,8 +21,8 @@ public:
     // next tick and this reading uses the one last fetched. A reading of the running totals
     // under way is joined; the screen changes only on a reading of every page.
     QCoro::Task<> collectTotals();
-    // The final totals of a lot, read afresh into a record of their own (for the lot counters
-    // the reject weight first); the caller shows them with showReading once it keeps them.
+    // The final totals of a lot, read afresh into a record of their own, the station's reject
+    // weight asked for first; the caller shows them with showReading once it keeps them.
     QCoro::Task<TotalsReading> readFinalTotals(Counters counters);
     // A complete reading on screen: the grid, the snapshot and its shares, the charts.
     void showReading(const TotalsReading& reading);

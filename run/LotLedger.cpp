@@ -54,9 +54,10 @@ QString firstBarcode(TMain& window) {
     return barcodeList(window)->document()->firstBlock().text().trimmed();
 }
 
-void takeFirstBarcode(TMain& window) {
+// The code the note carries leaves the list; a code scanned for the next lot stays.
+void takeBarcode(TMain& window, const QString& code) {
     QTextDocument* list = barcodeList(window)->document();
-    if (list->isEmpty())
+    if (code.isEmpty() || firstBarcode(window) != code)
         return;
     QTextCursor cursor(list->firstBlock());
     cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
@@ -164,7 +165,7 @@ QCoro::Task<> LotLedger::endLotCommand() {
         refuse("F9");
         co_return;
     }
-    if (failed_) {
+    if (failed_ || dischargeFailed_) {
         // The retry reads the very counters that ended the lot, whatever the setting says now.
         co_await request(record_.lotCounters);
         co_return;
@@ -179,8 +180,9 @@ QCoro::Task<> LotLedger::endLotCommand() {
 
 QCoro::Task<> LotLedger::lotEndRequested() {
     load();
-    if (underWay() && !record_.lotCounters && !failed_) {
-        // The operator's end of the running totals is under way; the machine's lot ends after it.
+    if ((underWay() || failed_) && !record_.lotCounters) {
+        // The operator's end of the running totals is under way, or waits for F9 to keep its
+        // note: the machine's lot ends after it.
         machineEndWaiting_ = true;
         logEvent("fine partita della macchina in attesa della fine partita in corso\r\n");
         co_return;
@@ -202,15 +204,19 @@ QCoro::Task<> LotLedger::request(bool lotCounters) {
     if (window_.closing())
         co_return;
     if (!discharged) {
-        // Nothing has happened to the lot: the operator presses F9 again.
-        const QString why = tr("Centralina scarti: fine partita non eseguita");
+        // Nothing has happened to the lot: F9 asks again for the same counters (the machine
+        // reports its state "5" only once).
+        const QString why = tr("Centralina scarti: fine partita non eseguita, premere F9 per "
+                               "riprovare");
         say(why);
         logEvent(why.toStdString() + "\r\n");
+        dischargeFailed_ = true;
         if (!failed_)
             backToIdle();
         co_return;
     }
     failed_ = false;
+    dischargeFailed_ = false;
     record_.lot = lotEndData(notes_.lotData().lotData(), firstBarcode(window_));
     advance(LotEndStep::Requested);
     window_.timer2().start();
@@ -303,7 +309,7 @@ QCoro::Task<> LotLedger::finish() {
     if (window_.closing())
         co_return;
     advance(LotEndStep::Zeroing);
-    takeFirstBarcode(window_);
+    takeBarcode(window_, record_.lot.barcode);
     notes_.lotData().clear();
     co_await zero();
 }
@@ -373,7 +379,13 @@ QCoro::Task<> LotLedger::resume() {
         co_await finish();
         break;
     case LotEndStep::Printing:
-        co_await reprint();
+        if (!co_await reprint()) {
+            // The note is gone from the archive (put back from a copy, emptied): the counters,
+            // not zeroed yet, make it again rather than be zeroed with no note of the lot.
+            putBackLotData();
+            co_await finish();
+            break;
+        }
         if (window_.closing() || record_.step != LotEndStep::Zeroing)
             co_return;
         co_await zeroAgain();
@@ -384,17 +396,21 @@ QCoro::Task<> LotLedger::resume() {
     }
 }
 
-QCoro::Task<> LotLedger::reprint() {
-    running_ = true;
+QCoro::Task<bool> LotLedger::reprint() {
     const std::optional<NoteView> stored = window_.data().findNote(record_.note);
-    if (stored) {
+    if (!stored) {
         logEvent("fine partita: bolla " + std::to_string(record_.note) +
-                 " stampata di nuovo dopo il riavvio\r\n");
-        co_await print(stored->note, true);
+                 " non trovata nell'archivio, rifatta dai contatori\r\n");
+        co_return false;
     }
+    running_ = true;
+    logEvent("fine partita: bolla " + std::to_string(record_.note) +
+             " stampata di nuovo dopo il riavvio\r\n");
+    co_await print(stored->note, true);
     running_ = false;
     if (!window_.closing())
         advance(LotEndStep::Zeroing);
+    co_return true;
 }
 
 void LotLedger::putBackLotData() {
@@ -438,23 +454,30 @@ QCoro::Task<LotLedger::ZeroingDue> LotLedger::zeroingDue() {
     if (!state.connected || !window_.controller())
         co_return ZeroingDue::Unknown;
     // The zeroing command may have reached the controller though its answer never came back (a
-    // restart, a line that failed): a zeroing sent twice would zero the next lot. A stored
-    // note tells: counters that fell below the note's were zeroed since.
+    // restart, a line that failed): a zeroing sent twice would zero the next lot. The machine
+    // keeps a lot it ended in state "5" until its lot counters are zeroed.
+    if (record_.lotCounters)
+        co_return state.machineState.stateCode == "5" ? ZeroingDue::Due : ZeroingDue::AlreadyDone;
+    // The running counters only grow between zeroings: counters that fell below the stored
+    // note's were zeroed since. Each calibre is compared over all qualities, which holds when
+    // the lines were given other qualities meanwhile.
     const std::optional<NoteView> stored =
         record_.note > 0 ? window_.data().findNote(record_.note) : std::nullopt;
-    if (!stored || stored->note.totals.tot == NoteTotals{}.tot) {
-        // Nothing to compare with: a lot the machine ended stays in state "5" until zeroed.
-        if (record_.lotCounters && state.machineState.stateCode != "5")
-            co_return ZeroingDue::AlreadyDone;
-        co_return ZeroingDue::Due;
-    }
+    if (!stored || stored->note.totals.tot == NoteTotals{}.tot)
+        co_return ZeroingDue::Due; // nothing to compare with
     const TotalsReading held = co_await totals_.readFinalTotals(counters());
     if (!held.complete)
         co_return ZeroingDue::Unknown;
     const NoteTotals counted = noteTotals(held.totals);
-    for (std::size_t q = 0; q < counted.tot.size(); ++q)
-        for (std::size_t c = 0; c < counted.tot[q].size(); ++c)
-            if (counted.tot[q][c] < stored->note.totals.tot[q][c])
-                co_return ZeroingDue::AlreadyDone;
+    for (std::size_t c = 0; c < counted.tot.front().size(); ++c) {
+        std::int64_t now = 0;
+        std::int64_t noted = 0;
+        for (std::size_t q = 0; q < counted.tot.size(); ++q) {
+            now += counted.tot[q][c];
+            noted += stored->note.totals.tot[q][c];
+        }
+        if (now < noted)
+            co_return ZeroingDue::AlreadyDone;
+    }
     co_return ZeroingDue::Due;
 }

@@ -64,7 +64,8 @@ private:
     QCoro::Task<> resume();
     QCoro::Task<> print(StoredNote note, bool stored);
     // The note a restart found stored but maybe not printed: printed (again), then the zeroing.
-    QCoro::Task<> reprint();
+    // False when the archive no longer holds it.
+    QCoro::Task<bool> reprint();
     QCoro::Task<> zero();
     // A zeroing that may already have reached the controller, done only if it did not.
     QCoro::Task<> zeroAgain();
@@ -98,6 +99,9 @@ private:
     bool running_ = false;
     // Stopped before its note was kept: F9 tries again with the same counters.
     bool failed_ = false;
+    // The reject station did not discharge: nothing happened to the lot, and F9 asks again for
+    // the same counters.
+    bool dischargeFailed_ = false;
     // The step recorded was left by an earlier run of the program, or a zeroing the controller
     // did not take: it goes on at the next status answer.
     bool resumeDue_ = false;

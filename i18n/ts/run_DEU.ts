@@ -39,10 +39,6 @@
         <translation>laufende Summen</translation>
     </message>
     <message>
-        <source>Centralina scarti: fine partita non eseguita</source>
-        <translation>Ausschusssteuerung: Partieende nicht ausgeführt</translation>
-    </message>
-    <message>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Die Steuerung ist ausgeschaltet, bitte einschalten!</translation>
     </message>
@@ -61,6 +57,10 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <translation>Partieende: Der Lieferschein wurde nicht gespeichert.
 %1
 Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest dieselben Zähler erneut (%2), speichert den Lieferschein und nullt sie dann.</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita, premere F9 per riprovare</source>
+        <translation>Ausschusssteuerung: Partieende nicht ausgeführt, F9 drücken, um es erneut zu versuchen</translation>
     </message>
 </context>
 <context>

@@ -39,10 +39,6 @@
         <translation>τρέχοντα σύνολα</translation>
     </message>
     <message>
-        <source>Centralina scarti: fine partita non eseguita</source>
-        <translation>Ελεγκτής απορρίψεων: το τέλος παρτίδας δεν εκτελέστηκε</translation>
-    </message>
-    <message>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Ο ελεγκτής είναι σβηστός, παρακαλώ ενεργοποιήστε τον!</translation>
     </message>
@@ -61,6 +57,10 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <translation>Τέλος παρτίδας: το δελτίο αποστολής δεν αποθηκεύτηκε.
 %1
 Τα σύνολα δεν μηδενίστηκαν. Αφού αρθεί η αιτία, πατήστε F9: διαβάζει ξανά τους ίδιους μετρητές (%2), αποθηκεύει το δελτίο αποστολής και μετά τους μηδενίζει.</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita, premere F9 per riprovare</source>
+        <translation>Ελεγκτής απορρίψεων: το τέλος παρτίδας δεν εκτελέστηκε, πατήστε F9 για νέα προσπάθεια</translation>
     </message>
 </context>
 <context>

@@ -39,10 +39,6 @@
         <translation>running totals</translation>
     </message>
     <message>
-        <source>Centralina scarti: fine partita non eseguita</source>
-        <translation>Reject station: end of lot not carried out</translation>
-    </message>
-    <message>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>The controller is off, please switch it on!</translation>
     </message>
@@ -61,6 +57,10 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <translation>End of lot: the delivery note was not stored.
 %1
 The totals were not zeroed. Once the cause is removed, press F9: it reads the same counters again (%2), stores the delivery note and then zeroes them.</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita, premere F9 per riprovare</source>
+        <translation>Reject station: end of lot not carried out, press F9 to try again</translation>
     </message>
 </context>
 <context>

@@ -39,10 +39,6 @@
         <translation>totales en curso</translation>
     </message>
     <message>
-        <source>Centralina scarti: fine partita non eseguita</source>
-        <translation>Centralita de destrío: fin de partida no ejecutado</translation>
-    </message>
-    <message>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>La centralita está apagada, ¡enciéndala por favor!</translation>
     </message>
@@ -61,6 +57,10 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <translation>Fin de partida: el albarán no se ha guardado.
 %1
 Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer los mismos contadores (%2), guarda el albarán y luego los pone a cero.</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita, premere F9 per riprovare</source>
+        <translation>Centralita de destrío: fin de partida no ejecutado, pulse F9 para reintentar</translation>
     </message>
 </context>
 <context>

@@ -39,10 +39,6 @@
         <translation>totaux courants</translation>
     </message>
     <message>
-        <source>Centralina scarti: fine partita non eseguita</source>
-        <translation>Contrôleur d&apos;écarts : fin de lot non exécutée</translation>
-    </message>
-    <message>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Le contrôleur est éteint, veuillez l&apos;allumer !</translation>
     </message>
@@ -61,6 +57,10 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <translation>Fin de lot : le bon de livraison n&apos;a pas été enregistré.
 %1
 Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, appuyez sur F9 : il relit les mêmes compteurs (%2), enregistre le bon de livraison puis les remet à zéro.</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita, premere F9 per riprovare</source>
+        <translation>Contrôleur d&apos;écarts : fin de lot non exécutée, appuyer sur F9 pour réessayer</translation>
     </message>
 </context>
 <context>

@@ -39,10 +39,6 @@
         <translation>totali correnti</translation>
     </message>
     <message>
-        <source>Centralina scarti: fine partita non eseguita</source>
-        <translation>Centralina scarti: fine partita non eseguita</translation>
-    </message>
-    <message>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>La centralina è spenta, accenderla per favore!</translation>
     </message>
@@ -61,6 +57,10 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <translation>Fine partita: la bolla non è stata salvata.
 %1
 I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stessi contatori (%2), salva la bolla e poi li azzera.</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita, premere F9 per riprovare</source>
+        <translation>Centralina scarti: fine partita non eseguita, premere F9 per riprovare</translation>
     </message>
 </context>
 <context>

@@ -39,10 +39,6 @@
         <translation>totais correntes</translation>
     </message>
     <message>
-        <source>Centralina scarti: fine partita non eseguita</source>
-        <translation>Central de refugo: fim do lote não executado</translation>
-    </message>
-    <message>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>A central está desligada, ligue-a por favor!</translation>
     </message>
@@ -61,6 +57,10 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <translation>Fim do lote: a guia de remessa não foi guardada.
 %1
 Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos contadores (%2), guarda a guia de remessa e depois zera-os.</translation>
+    </message>
+    <message>
+        <source>Centralina scarti: fine partita non eseguita, premere F9 per riprovare</source>
+        <translation>Central de refugo: fim do lote não executado, prima F9 para tentar de novo</translation>
     </message>
 </context>
 <context>
