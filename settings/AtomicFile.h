@@ -1,10 +1,12 @@
 #pragma once
 
+#include "WholeFile.h"
+
 #include <QByteArray>
 #include <QString>
 
-// Replaces a file so that a crash or power cut at any moment leaves either the old or the new
-// contents: the bytes go to a temporary file beside it, reach the disk, and are renamed over the
-// old file, whose folder entry is then flushed too. Missing folders are created. The file is
-// readable by its owner only, since it may hold password hashes.
-bool writeFileAtomically(const QString& path, const QByteArray& contents, QString& error);
+// The program's one way to write a whole file (replaceWholeFile, link/WholeFile.h) in Qt's
+// types, for every writer from settings/ up: the old file or the whole new one, never a cut one;
+// the folder is never created. Empty on success, else the message for the operator, naming the
+// file and the system's reason.
+QString writeFileAtomically(const QString& path, const QByteArray& contents, FileReaders readers);

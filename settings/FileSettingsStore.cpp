@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -33,6 +34,12 @@ bool readFile(const QString& path, SettingsTree& tree, QString& error) {
 
 } // namespace
 
+FileSettingsStore::FileSettingsStore(QString path)
+    : path_(std::move(path)) {
+    // A folder that cannot be made is reported by the first write.
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+}
+
 QString FileSettingsStore::defaultPath() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(base).filePath(QStringLiteral("Quarvel/settings.reg"));
@@ -53,7 +60,12 @@ bool FileSettingsStore::write(const SettingsTree& tree, QString& error) {
         error += QCoreApplication::translate("FileSettingsStore", " (file non sovrascritto)");
         return false;
     }
-    return writeFileAtomically(path_, formatRegFile(tree), error);
+    const QString problem = writeFileAtomically(path_, formatRegFile(tree), FileReaders::OwnerOnly);
+    if (problem.isEmpty())
+        return true;
+    error = QCoreApplication::translate("FileSettingsStore", "Impostazioni non salvate: %1")
+                .arg(problem);
+    return false;
 }
 
 ISettingsStore& defaultSettingsStore() {

@@ -11,12 +11,14 @@
 //   "numtazze"="100"
 //   "ncopie"=dword:00000001
 //
-// Writes replace the file atomically. A file that does not parse is never overwritten, so a
+// Writes replace the file whole (writeFileAtomically), readable by its owner alone since it
+// holds the service password's hash. A file that does not parse is never overwritten, so a
 // technician's slip costs nothing already stored.
 class FileSettingsStore : public ISettingsStore {
 public:
-    explicit FileSettingsStore(QString path)
-        : path_(std::move(path)) {}
+    // Makes the file's folder, on the program's first start. A folder that goes away later is
+    // reported by the next write, never made again under it: its medium may be gone.
+    explicit FileSettingsStore(QString path);
 
     // "Quarvel/settings.reg" under $XDG_CONFIG_HOME (~/.config when it is not set).
     static QString defaultPath();

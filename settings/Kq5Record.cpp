@@ -1,5 +1,6 @@
 #include "Kq5Record.h"
 
+#include "AtomicFile.h"
 #include "MachineSettings.h"
 #include "NumberText.h"
 
@@ -53,16 +54,21 @@ QByteArray kq5Record(const MachineSettings& s) {
 }
 
 SettingsOutcome writeKq5File(const MachineSettings& settings, const QString& folder) {
-    QFile file(QDir(folder).filePath(QLatin1String(kKq5FileName)));
-    // ReadWrite opens an existing file without truncating it, as the old tools expect.
-    if (!file.open(QIODevice::ReadWrite)) {
-        return {QCoreApplication::translate("Kq5Record", "Impossibile aprire \"%1\": %2")
-                    .arg(file.fileName(), file.errorString())};
+    const QString path = QDir(folder).filePath(QLatin1String(kKq5FileName));
+    QByteArray contents = kq5Record(settings);
+    QFile existing(path);
+    if (existing.exists()) {
+        // The old tools keep their own bytes past the record of a longer file.
+        QByteArray old;
+        if (existing.open(QIODevice::ReadOnly))
+            old = existing.readAll();
+        if (existing.error() != QFileDevice::NoError)
+            return {QCoreApplication::translate("Kq5Record", "Impossibile aprire \"%1\": %2")
+                        .arg(path, existing.errorString())};
+        contents += old.mid(contents.size());
     }
-    const QByteArray record = kq5Record(settings);
-    if (file.write(record) != record.size() || !file.flush()) {
-        return {QCoreApplication::translate("Kq5Record", "Impossibile scrivere \"%1\": %2")
-                    .arg(file.fileName(), file.errorString())};
-    }
+    const QString problem = writeFileAtomically(path, contents, FileReaders::AsBefore);
+    if (!problem.isEmpty())
+        return {QCoreApplication::translate("Kq5Record", "Impossibile scrivere %1").arg(problem)};
     return {};
 }

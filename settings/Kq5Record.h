@@ -14,5 +14,6 @@ inline constexpr char kKq5FileName[] = "kq5.cfg";
 QByteArray kq5Record(const MachineSettings& settings);
 
 // Writes the record over the start of kq5.cfg in the folder; an existing longer file keeps the
-// bytes past the record.
+// bytes past the record. The file is replaced whole (writeFileAtomically): a failure leaves it as
+// it was.
 SettingsOutcome writeKq5File(const MachineSettings& settings, const QString& folder);

@@ -1,12 +1,12 @@
 #include "SettingsBackup.h"
 
+#include "AtomicFile.h"
 #include "NumberText.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -146,13 +146,14 @@ MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFil
                                             "\")=\" nel nome) e non si potrebbe ripristinare."))
                          .arg(unwritable));
     }
-    QSaveFile file(QDir(folder).filePath(QLatin1String(kBackupFileName)));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fileError(file);
-    }
-    file.write(backupText(orv));
-    if (!file.commit()) {
-        return fileError(file);
+    // Owner only: the section holds the service password's hash.
+    const QString problem =
+        writeFileAtomically(QDir(folder).filePath(QLatin1String(kBackupFileName)), backupText(orv),
+                            FileReaders::OwnerOnly);
+    if (!problem.isEmpty()) {
+        return shown(
+            MenuOutcome::Box::Error,
+            text(QT_TRANSLATE_NOOP("SettingsBackup", "Salvataggio non eseguito: %1")).arg(problem));
     }
     return shown(MenuOutcome::Box::Information,
                  text(QT_TRANSLATE_NOOP("SettingsBackup", "Salvataggio effettuato!")));

@@ -21,6 +21,8 @@ struct MenuOutcome {
 // backup always goes to "orvinst" in its folder, and a folder that does not exist is reported. A
 // text holding a line break (or a name holding
 // ")=") could not be restored as itself: the backup is refused, naming it, and no file is written.
+// The file is replaced whole, readable by its owner alone (writeFileAtomically): a stick that is
+// full, read-only or pulled out keeps the backup it had, and the error box says why.
 MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFile);
 
 // chosenFile is the file picked in the open dialog, empty when it was cancelled; a folder that
