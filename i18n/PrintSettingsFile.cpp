@@ -1,9 +1,9 @@
 #include "PrintSettingsFile.h"
 
+#include "WholeFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -87,7 +87,7 @@ QString writePrintSettings(const QString& path, const PrintSettings& settings) {
     QFile existing(path);
     if (existing.exists()) {
         if (!existing.open(QIODevice::ReadOnly))
-            return existing.errorString();
+            return QStringLiteral("\"%1\": %2").arg(path, existing.errorString());
         lines = QString::fromUtf8(existing.readAll()).split(QStringLiteral("\n"));
         for (QString& line : lines) {
             if (line.endsWith(QLatin1Char('\r')))
@@ -103,13 +103,11 @@ QString writePrintSettings(const QString& path, const PrintSettings& settings) {
     setSection(lines, QStringLiteral("custom"),
                {{QStringLiteral("autorefresh"), QString::number(settings.autorefresh)}});
 
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    QByteArray contents;
     for (const QString& line : lines)
-        file.write(line.toUtf8() + "\r\n");
-    if (!file.commit())
-        return file.errorString();
-    return {};
+        contents += line.toUtf8() + "\r\n";
+    // The program's one writer of whole files, called in the standard types: this library sits
+    // beside settings/, whose Qt form of it (AtomicFile.h) it cannot use.
+    return QString::fromLocal8Bit(replaceWholeFile(QFile::encodeName(path).toStdString(),
+                                                   contents.toStdString(), FileReaders::AsBefore));
 }

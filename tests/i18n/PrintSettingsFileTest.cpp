@@ -59,6 +59,8 @@ PrintSettings timesBoldItalic() {
 
 TEST(PrintSettingsFile, NewFileHoldsTheExactKeysOfBothSections) {
     QTemporaryDir dir;
+    // The settings store makes the settings folder when the program starts.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Quarvel")));
     const QString path = dir.filePath(QStringLiteral("Quarvel/kl2.ini"));
     ASSERT_EQ(writePrintSettings(path, timesBoldItalic()), QString());
     EXPECT_EQ(readAll(path), QByteArray("[print]\r\n"
