@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="it_IT">
 <context>
-    <name>AtomicFile</name>
-    <message>
-        <source>Impossibile creare la cartella &quot;%1&quot;</source>
-        <translation>Der Ordner &quot;%1&quot; kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>Impossibile creare</source>
-        <translation>Fehler beim Anlegen von</translation>
-    </message>
-    <message>
-        <source>Impossibile scrivere</source>
-        <translation>Fehler beim Schreiben von</translation>
-    </message>
-    <message>
-        <source>Impossibile sostituire</source>
-        <translation>Fehler beim Ersetzen von</translation>
-    </message>
-    <message>
-        <source>Impossibile rendere durevole</source>
-        <translation>Fehler beim dauerhaften Speichern von</translation>
-    </message>
-</context>
-<context>
     <name>BackupFileDialogs</name>
     <message>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
@@ -49,6 +26,10 @@
         <source> (file non sovrascritto)</source>
         <translation> (Datei nicht überschrieben)</translation>
     </message>
+    <message>
+        <source>Impostazioni non salvate: %1</source>
+        <translation>Einstellungen nicht gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kq5Record</name>
@@ -57,8 +38,8 @@
         <translation>&quot;%1&quot; kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>Impossibile scrivere &quot;%1&quot;: %2</source>
-        <translation>&quot;%1&quot; kann nicht geschrieben werden: %2</translation>
+        <source>Impossibile scrivere %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
     </message>
 </context>
 <context>
@@ -117,6 +98,10 @@
     <message>
         <source>Ripristino effettuato!</source>
         <translation>Wiederherstellung ausgeführt!</translation>
+    </message>
+    <message>
+        <source>Salvataggio non eseguito: %1</source>
+        <translation>Sicherung nicht ausgeführt: %1</translation>
     </message>
 </context>
 <context>

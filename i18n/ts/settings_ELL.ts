@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR" sourcelanguage="it_IT">
 <context>
-    <name>AtomicFile</name>
-    <message>
-        <source>Impossibile creare la cartella &quot;%1&quot;</source>
-        <translation>Αδυναμία δημιουργίας του φακέλου &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Impossibile creare</source>
-        <translation>Αδυναμία δημιουργίας</translation>
-    </message>
-    <message>
-        <source>Impossibile scrivere</source>
-        <translation>Αδυναμία εγγραφής</translation>
-    </message>
-    <message>
-        <source>Impossibile sostituire</source>
-        <translation>Αδυναμία αντικατάστασης</translation>
-    </message>
-    <message>
-        <source>Impossibile rendere durevole</source>
-        <translation>Αδυναμία οριστικής αποθήκευσης</translation>
-    </message>
-</context>
-<context>
     <name>BackupFileDialogs</name>
     <message>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
@@ -49,6 +26,10 @@
         <source> (file non sovrascritto)</source>
         <translation> (το αρχείο δεν αντικαταστάθηκε)</translation>
     </message>
+    <message>
+        <source>Impostazioni non salvate: %1</source>
+        <translation>Οι ρυθμίσεις δεν αποθηκεύτηκαν: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kq5Record</name>
@@ -57,8 +38,8 @@
         <translation>Αδυναμία ανοίγματος του &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Impossibile scrivere &quot;%1&quot;: %2</source>
-        <translation>Αδυναμία εγγραφής του &quot;%1&quot;: %2</translation>
+        <source>Impossibile scrivere %1</source>
+        <translation>Αδυναμία εγγραφής του %1</translation>
     </message>
 </context>
 <context>
@@ -117,6 +98,10 @@
     <message>
         <source>Ripristino effettuato!</source>
         <translation>Η επαναφορά ολοκληρώθηκε!</translation>
+    </message>
+    <message>
+        <source>Salvataggio non eseguito: %1</source>
+        <translation>Το αντίγραφο δεν έγινε: %1</translation>
     </message>
 </context>
 <context>

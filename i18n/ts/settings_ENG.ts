@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
-    <name>AtomicFile</name>
-    <message>
-        <source>Impossibile creare la cartella &quot;%1&quot;</source>
-        <translation>Cannot create the folder &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Impossibile creare</source>
-        <translation>Cannot create</translation>
-    </message>
-    <message>
-        <source>Impossibile scrivere</source>
-        <translation>Cannot write</translation>
-    </message>
-    <message>
-        <source>Impossibile sostituire</source>
-        <translation>Cannot replace</translation>
-    </message>
-    <message>
-        <source>Impossibile rendere durevole</source>
-        <translation>Cannot commit to disk</translation>
-    </message>
-</context>
-<context>
     <name>BackupFileDialogs</name>
     <message>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
@@ -49,6 +26,10 @@
         <source> (file non sovrascritto)</source>
         <translation> (file not overwritten)</translation>
     </message>
+    <message>
+        <source>Impostazioni non salvate: %1</source>
+        <translation>Settings not saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kq5Record</name>
@@ -57,8 +38,8 @@
         <translation>Cannot open &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Impossibile scrivere &quot;%1&quot;: %2</source>
-        <translation>Cannot write &quot;%1&quot;: %2</translation>
+        <source>Impossibile scrivere %1</source>
+        <translation>Cannot write %1</translation>
     </message>
 </context>
 <context>
@@ -117,6 +98,10 @@
     <message>
         <source>Ripristino effettuato!</source>
         <translation>Restore done!</translation>
+    </message>
+    <message>
+        <source>Salvataggio non eseguito: %1</source>
+        <translation>Backup not done: %1</translation>
     </message>
 </context>
 <context>

@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
-    <name>AtomicFile</name>
-    <message>
-        <source>Impossibile creare la cartella &quot;%1&quot;</source>
-        <translation>No se puede crear la carpeta &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Impossibile creare</source>
-        <translation>No se puede crear</translation>
-    </message>
-    <message>
-        <source>Impossibile scrivere</source>
-        <translation>No se puede escribir</translation>
-    </message>
-    <message>
-        <source>Impossibile sostituire</source>
-        <translation>No se puede sustituir</translation>
-    </message>
-    <message>
-        <source>Impossibile rendere durevole</source>
-        <translation>No se puede asegurar en disco</translation>
-    </message>
-</context>
-<context>
     <name>BackupFileDialogs</name>
     <message>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
@@ -49,6 +26,10 @@
         <source> (file non sovrascritto)</source>
         <translation> (archivo no sobrescrito)</translation>
     </message>
+    <message>
+        <source>Impostazioni non salvate: %1</source>
+        <translation>Configuración no guardada: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kq5Record</name>
@@ -57,8 +38,8 @@
         <translation>No se puede abrir &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Impossibile scrivere &quot;%1&quot;: %2</source>
-        <translation>No se puede escribir &quot;%1&quot;: %2</translation>
+        <source>Impossibile scrivere %1</source>
+        <translation>No se puede escribir %1</translation>
     </message>
 </context>
 <context>
@@ -117,6 +98,10 @@
     <message>
         <source>Ripristino effettuato!</source>
         <translation>¡Restauración realizada!</translation>
+    </message>
+    <message>
+        <source>Salvataggio non eseguito: %1</source>
+        <translation>Copia no realizada: %1</translation>
     </message>
 </context>
 <context>

@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="it_IT">
 <context>
-    <name>AtomicFile</name>
-    <message>
-        <source>Impossibile creare la cartella &quot;%1&quot;</source>
-        <translation>Impossible de créer le dossier &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Impossibile creare</source>
-        <translation>Impossible de créer</translation>
-    </message>
-    <message>
-        <source>Impossibile scrivere</source>
-        <translation>Impossible d&apos;écrire</translation>
-    </message>
-    <message>
-        <source>Impossibile sostituire</source>
-        <translation>Impossible de remplacer</translation>
-    </message>
-    <message>
-        <source>Impossibile rendere durevole</source>
-        <translation>Impossible d&apos;écrire durablement</translation>
-    </message>
-</context>
-<context>
     <name>BackupFileDialogs</name>
     <message>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
@@ -49,6 +26,10 @@
         <source> (file non sovrascritto)</source>
         <translation> (fichier non écrasé)</translation>
     </message>
+    <message>
+        <source>Impostazioni non salvate: %1</source>
+        <translation>Réglages non enregistrés : %1</translation>
+    </message>
 </context>
 <context>
     <name>Kq5Record</name>
@@ -57,8 +38,8 @@
         <translation>Impossible d&apos;ouvrir &quot;%1&quot; : %2</translation>
     </message>
     <message>
-        <source>Impossibile scrivere &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire &quot;%1&quot; : %2</translation>
+        <source>Impossibile scrivere %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>
@@ -117,6 +98,10 @@
     <message>
         <source>Ripristino effettuato!</source>
         <translation>Restauration effectuée !</translation>
+    </message>
+    <message>
+        <source>Salvataggio non eseguito: %1</source>
+        <translation>Sauvegarde non effectuée : %1</translation>
     </message>
 </context>
 <context>

@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
-    <name>AtomicFile</name>
-    <message>
-        <source>Impossibile creare la cartella &quot;%1&quot;</source>
-        <translation>Impossibile creare la cartella &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Impossibile creare</source>
-        <translation>Impossibile creare</translation>
-    </message>
-    <message>
-        <source>Impossibile scrivere</source>
-        <translation>Impossibile scrivere</translation>
-    </message>
-    <message>
-        <source>Impossibile sostituire</source>
-        <translation>Impossibile sostituire</translation>
-    </message>
-    <message>
-        <source>Impossibile rendere durevole</source>
-        <translation>Impossibile rendere durevole</translation>
-    </message>
-</context>
-<context>
     <name>BackupFileDialogs</name>
     <message>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
@@ -49,6 +26,10 @@
         <source> (file non sovrascritto)</source>
         <translation> (file non sovrascritto)</translation>
     </message>
+    <message>
+        <source>Impostazioni non salvate: %1</source>
+        <translation>Impostazioni non salvate: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kq5Record</name>
@@ -57,8 +38,8 @@
         <translation>Impossibile aprire &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Impossibile scrivere &quot;%1&quot;: %2</source>
-        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
+        <source>Impossibile scrivere %1</source>
+        <translation>Impossibile scrivere %1</translation>
     </message>
 </context>
 <context>
@@ -117,6 +98,10 @@
     <message>
         <source>Ripristino effettuato!</source>
         <translation>Ripristino effettuato!</translation>
+    </message>
+    <message>
+        <source>Salvataggio non eseguito: %1</source>
+        <translation>Salvataggio non eseguito: %1</translation>
     </message>
 </context>
 <context>

@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="it_IT">
 <context>
-    <name>AtomicFile</name>
-    <message>
-        <source>Impossibile creare la cartella &quot;%1&quot;</source>
-        <translation>Não é possível criar a pasta &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Impossibile creare</source>
-        <translation>Não é possível criar</translation>
-    </message>
-    <message>
-        <source>Impossibile scrivere</source>
-        <translation>Não é possível escrever</translation>
-    </message>
-    <message>
-        <source>Impossibile sostituire</source>
-        <translation>Não é possível substituir</translation>
-    </message>
-    <message>
-        <source>Impossibile rendere durevole</source>
-        <translation>Não é possível confirmar no disco</translation>
-    </message>
-</context>
-<context>
     <name>BackupFileDialogs</name>
     <message>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
@@ -49,6 +26,10 @@
         <source> (file non sovrascritto)</source>
         <translation> (ficheiro não substituído)</translation>
     </message>
+    <message>
+        <source>Impostazioni non salvate: %1</source>
+        <translation>Definições não guardadas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kq5Record</name>
@@ -57,8 +38,8 @@
         <translation>Não é possível abrir &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Impossibile scrivere &quot;%1&quot;: %2</source>
-        <translation>Não é possível escrever &quot;%1&quot;: %2</translation>
+        <source>Impossibile scrivere %1</source>
+        <translation>Não é possível escrever %1</translation>
     </message>
 </context>
 <context>
@@ -117,6 +98,10 @@
     <message>
         <source>Ripristino effettuato!</source>
         <translation>Restauro efetuado!</translation>
+    </message>
+    <message>
+        <source>Salvataggio non eseguito: %1</source>
+        <translation>Cópia não efetuada: %1</translation>
     </message>
 </context>
 <context>
