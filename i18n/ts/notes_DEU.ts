@@ -73,6 +73,10 @@
         <source>Tot Partita</source>
         <translation>Partiesumme</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è compreso tra 0 e %3; la bolla non è stata salvata.</source>
+        <translation>%1: „%2“ liegt nicht zwischen 0 und %3; der Lieferschein wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>NoteStore</name>

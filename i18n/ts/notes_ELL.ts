@@ -73,6 +73,10 @@
         <source>Tot Partita</source>
         <translation>Σύνολο παρτίδας</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è compreso tra 0 e %3; la bolla non è stata salvata.</source>
+        <translation>%1: το «%2» δεν είναι μεταξύ 0 και %3· το δελτίο αποστολής δεν αποθηκεύτηκε.</translation>
+    </message>
 </context>
 <context>
     <name>NoteStore</name>

@@ -73,6 +73,10 @@
         <source>Tot Partita</source>
         <translation>Lot total</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è compreso tra 0 e %3; la bolla non è stata salvata.</source>
+        <translation>%1: &quot;%2&quot; is not between 0 and %3; the delivery note was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>NoteStore</name>

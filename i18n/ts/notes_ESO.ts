@@ -73,6 +73,10 @@
         <source>Tot Partita</source>
         <translation>Total partida</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è compreso tra 0 e %3; la bolla non è stata salvata.</source>
+        <translation>%1: &quot;%2&quot; no está entre 0 y %3; el albarán no se ha guardado.</translation>
+    </message>
 </context>
 <context>
     <name>NoteStore</name>

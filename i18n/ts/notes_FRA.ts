@@ -73,6 +73,10 @@
         <source>Tot Partita</source>
         <translation>Total du lot</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è compreso tra 0 e %3; la bolla non è stata salvata.</source>
+        <translation>%1 : « %2 » n&apos;est pas compris entre 0 et %3 ; le bon de livraison n&apos;a pas été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>NoteStore</name>

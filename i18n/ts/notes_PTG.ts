@@ -73,6 +73,10 @@
         <source>Tot Partita</source>
         <translation>Total do lote</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è compreso tra 0 e %3; la bolla non è stata salvata.</source>
+        <translation>%1: &quot;%2&quot; não está entre 0 e %3; a guia de remessa não foi guardada.</translation>
+    </message>
 </context>
 <context>
     <name>NoteStore</name>

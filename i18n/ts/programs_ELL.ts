@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEncoding</name>
+    <message>
+        <source>Il programma %1 non viene inviato: il numero di un programma va da 1 a %2.</source>
+        <translation>Το πρόγραμμα %1 δεν αποστέλλεται: ο αριθμός ενός προγράμματος είναι από 1 έως %2.</translation>
+    </message>
+    <message>
+        <source>Il programma %1 non viene inviato: la soglia %2 di Qualita %3 vale &quot;%4&quot;, non un numero da 0 a %5.</source>
+        <translation>Το πρόγραμμα %1 δεν αποστέλλεται: το όριο %2 της Ποιότητας %3 είναι «%4», όχι αριθμός από 0 έως %5.</translation>
+    </message>
+</context>
+<context>
     <name>TListaProgrammi</name>
     <message>
         <source>Lista Programmi</source>
@@ -57,10 +68,6 @@
 </context>
 <context>
     <name>TNewProgram</name>
-    <message>
-        <source>Pesi Qualita %1, calibro %2, peso %3: &quot;%4&quot; non è un numero intero.</source>
-        <translation>Βάρη ποιότητας %1, μέγεθος %2, %3 βάρος: το «%4» δεν είναι ακέραιος αριθμός.</translation>
-    </message>
     <message>
         <source>massimo</source>
         <translation>μέγιστο</translation>
@@ -100,6 +107,22 @@
     <message>
         <source>Salva</source>
         <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Pesi Qualita %1, calibro %2, peso %3</source>
+        <translation>Βάρη ποιότητας %1, μέγεθος %2, %3 βάρος</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un numero intero.</source>
+        <translation>%1: το «%2» δεν είναι ακέραιος αριθμός.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è compreso tra 0 e %3.</source>
+        <translation>%1: το «%2» δεν είναι μεταξύ 0 και %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un multiplo di %3.</source>
+        <translation>%1: το «%2» δεν είναι πολλαπλάσιο του %3.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEncoding</name>
+    <message>
+        <source>Il programma %1 non viene inviato: il numero di un programma va da 1 a %2.</source>
+        <translation>Program %1 is not sent: a program number runs from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Il programma %1 non viene inviato: la soglia %2 di Qualita %3 vale &quot;%4&quot;, non un numero da 0 a %5.</source>
+        <translation>Program %1 is not sent: threshold %2 of Quality %3 is &quot;%4&quot;, not a number from 0 to %5.</translation>
+    </message>
+</context>
+<context>
     <name>TListaProgrammi</name>
     <message>
         <source>Lista Programmi</source>
@@ -57,10 +68,6 @@
 </context>
 <context>
     <name>TNewProgram</name>
-    <message>
-        <source>Pesi Qualita %1, calibro %2, peso %3: &quot;%4&quot; non è un numero intero.</source>
-        <translation>Weights quality %1, size %2, %3 weight: &quot;%4&quot; is not a whole number.</translation>
-    </message>
     <message>
         <source>massimo</source>
         <translation>maximum</translation>
@@ -100,6 +107,22 @@
     <message>
         <source>Salva</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Pesi Qualita %1, calibro %2, peso %3</source>
+        <translation>Weights quality %1, size %2, %3 weight</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un numero intero.</source>
+        <translation>%1: &quot;%2&quot; is not a whole number.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è compreso tra 0 e %3.</source>
+        <translation>%1: &quot;%2&quot; is not between 0 and %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un multiplo di %3.</source>
+        <translation>%1: &quot;%2&quot; is not a multiple of %3.</translation>
     </message>
 </context>
 <context>

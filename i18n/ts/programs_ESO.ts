@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEncoding</name>
+    <message>
+        <source>Il programma %1 non viene inviato: il numero di un programma va da 1 a %2.</source>
+        <translation>El programa %1 no se envía: el número de un programa va de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Il programma %1 non viene inviato: la soglia %2 di Qualita %3 vale &quot;%4&quot;, non un numero da 0 a %5.</source>
+        <translation>El programa %1 no se envía: el umbral %2 de Calidad %3 vale &quot;%4&quot;, no un número de 0 a %5.</translation>
+    </message>
+</context>
+<context>
     <name>TListaProgrammi</name>
     <message>
         <source>Lista Programmi</source>
@@ -57,10 +68,6 @@
 </context>
 <context>
     <name>TNewProgram</name>
-    <message>
-        <source>Pesi Qualita %1, calibro %2, peso %3: &quot;%4&quot; non è un numero intero.</source>
-        <translation>Pesos calidad %1, calibre %2, peso %3: &quot;%4&quot; no es un número entero.</translation>
-    </message>
     <message>
         <source>massimo</source>
         <translation>máximo</translation>
@@ -100,6 +107,22 @@
     <message>
         <source>Salva</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Pesi Qualita %1, calibro %2, peso %3</source>
+        <translation>Pesos calidad %1, calibre %2, peso %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un numero intero.</source>
+        <translation>%1: &quot;%2&quot; no es un número entero.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è compreso tra 0 e %3.</source>
+        <translation>%1: &quot;%2&quot; no está entre 0 y %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un multiplo di %3.</source>
+        <translation>%1: &quot;%2&quot; no es un múltiplo de %3.</translation>
     </message>
 </context>
 <context>

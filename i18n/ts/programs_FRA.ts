@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEncoding</name>
+    <message>
+        <source>Il programma %1 non viene inviato: il numero di un programma va da 1 a %2.</source>
+        <translation>Le programme %1 n&apos;est pas envoyé : le numéro d&apos;un programme va de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Il programma %1 non viene inviato: la soglia %2 di Qualita %3 vale &quot;%4&quot;, non un numero da 0 a %5.</source>
+        <translation>Le programme %1 n&apos;est pas envoyé : le seuil %2 de la Qualité %3 vaut « %4 », pas un nombre de 0 à %5.</translation>
+    </message>
+</context>
+<context>
     <name>TListaProgrammi</name>
     <message>
         <source>Lista Programmi</source>
@@ -57,10 +68,6 @@
 </context>
 <context>
     <name>TNewProgram</name>
-    <message>
-        <source>Pesi Qualita %1, calibro %2, peso %3: &quot;%4&quot; non è un numero intero.</source>
-        <translation>Poids qualité %1, calibre %2, poids %3 : « %4 » n&apos;est pas un nombre entier.</translation>
-    </message>
     <message>
         <source>massimo</source>
         <translation>maximum</translation>
@@ -100,6 +107,22 @@
     <message>
         <source>Salva</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Pesi Qualita %1, calibro %2, peso %3</source>
+        <translation>Poids qualité %1, calibre %2, poids %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un numero intero.</source>
+        <translation>%1 : « %2 » n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è compreso tra 0 e %3.</source>
+        <translation>%1 : « %2 » n&apos;est pas compris entre 0 et %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un multiplo di %3.</source>
+        <translation>%1 : « %2 » n&apos;est pas un multiple de %3.</translation>
     </message>
 </context>
 <context>

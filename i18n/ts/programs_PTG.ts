@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEncoding</name>
+    <message>
+        <source>Il programma %1 non viene inviato: il numero di un programma va da 1 a %2.</source>
+        <translation>O programa %1 não é enviado: o número de um programa vai de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Il programma %1 non viene inviato: la soglia %2 di Qualita %3 vale &quot;%4&quot;, non un numero da 0 a %5.</source>
+        <translation>O programa %1 não é enviado: o limiar %2 da Qualidade %3 vale &quot;%4&quot;, não um número de 0 a %5.</translation>
+    </message>
+</context>
+<context>
     <name>TListaProgrammi</name>
     <message>
         <source>Lista Programmi</source>
@@ -57,10 +68,6 @@
 </context>
 <context>
     <name>TNewProgram</name>
-    <message>
-        <source>Pesi Qualita %1, calibro %2, peso %3: &quot;%4&quot; non è un numero intero.</source>
-        <translation>Pesos qualidade %1, calibre %2, peso %3: &quot;%4&quot; não é um número inteiro.</translation>
-    </message>
     <message>
         <source>massimo</source>
         <translation>máximo</translation>
@@ -100,6 +107,22 @@
     <message>
         <source>Salva</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Pesi Qualita %1, calibro %2, peso %3</source>
+        <translation>Pesos qualidade %1, calibre %2, peso %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un numero intero.</source>
+        <translation>%1: &quot;%2&quot; não é um número inteiro.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è compreso tra 0 e %3.</source>
+        <translation>%1: &quot;%2&quot; não está entre 0 e %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un multiplo di %3.</source>
+        <translation>%1: &quot;%2&quot; não é um múltiplo de %3.</translation>
     </message>
 </context>
 <context>
