@@ -1,5 +1,7 @@
 #include "ScannerLines.h"
 
+#include <algorithm>
+
 std::optional<std::string> ScannerLines::Poll(const std::string& received) {
     pending_ += received;
     if (dropNext_ && !pending_.empty()) {
@@ -16,5 +18,7 @@ std::optional<std::string> ScannerLines::Poll(const std::string& received) {
     if (code.empty()) {
         return std::nullopt;
     }
+    std::replace_if(
+        code.begin(), code.end(), [](char c) { return c == ',' || c == '\n'; }, ' ');
     return code;
 }

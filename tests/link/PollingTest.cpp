@@ -24,6 +24,10 @@ TEST(ScannerLines, OneCodePerPollFromLinesEndedByCrAndOneMore) {
         {"lone CR LF", {"\r\n", "X\r\n"}, {"", "X"}},
         {"no CR yet", {"12345", "678"}, {"", ""}},
         {"kept as received", {" 12 \r\n"}, {" 12 "}},
+        // What would part the fields or end the line of the export file becomes a blank.
+        {"comma in a code", {"LOT,7\r\n"}, {"LOT 7"}},
+        {"LF in a code", {"LOT\n7\r\n"}, {"LOT 7"}},
+        {"LF before the pair", {"A,B\n\r\n", "C\r\n"}, {"A B ", "C"}},
     };
     for (const auto& c : cases) {
         ScannerLines lines;
