@@ -1,5 +1,7 @@
 #include "ExportLine.h"
 
+#include "Windows1252.h"
+
 #include <QStringList>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +10,8 @@ namespace {
 
 constexpr int kExportedCalibres = 10;
 constexpr int kNumberWidth = 10;
+// 2^53 / 100: from here on a double cannot tell hundredths apart.
+constexpr double kLargestRounded = 9007199254740992.0 / 100.0;
 
 QString padded(const QString& text, int width) {
     return text.rightJustified(width, QLatin1Char(' '));
@@ -16,6 +20,11 @@ QString padded(const QString& text, int width) {
 } // namespace
 
 QString twoDecimals(double value, const QString& decimalPoint) {
+    // Far beyond any real lot (a note archived with weights below 0 can give such a share or
+    // scaled weight) a double holds no hundredths, and a little further its ten-thousandths no
+    // longer fit in 64 bits: such a value is written as it is held, never rounded through them.
+    if (!std::isfinite(value) || std::fabs(value) >= kLargestRounded)
+        return QString::number(value, 'f', 2).replace(QLatin1Char('.'), decimalPoint);
     // Every exported figure is a whole number of ten-thousandths (a lot weight times a share in
     // hundredths of a per cent, over 100). Rounding the double directly would round its binary
     // error instead: 3 x 33.50 / 100 is 1.005 and is held as 1.00499..., which must show 1.01.
@@ -45,5 +54,5 @@ QByteArray exportLine(const NoteView& view, const QString& decimalPoint) {
     };
     addClasses(fields.ttot, fields.ttotq[4]);
     addClasses(fields.perc, fields.percq[4]);
-    return (texts.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toLatin1();
+    return toWindows1252(texts.join(QLatin1Char(',')) + QStringLiteral("\r\n"));
 }
