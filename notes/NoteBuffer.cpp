@@ -3,6 +3,9 @@
 #include "NumberText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -12,17 +15,37 @@ struct NoteCheck {
     Q_DECLARE_TR_FUNCTIONS(NoteCheck)
 };
 
-// A whole number or nothing; blanks around it are the padding of the fields.
-std::optional<std::int32_t> wholeNumber(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return 0;
-    return strictInt(trimmed.toStdString());
+// Digits with an optional sign, of any size.
+bool isWholeNumberText(const QString& text) {
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    return wholeNumber.match(text.trimmed()).hasMatch();
 }
 
-QString notANumber(const QString& field, const QString& text) {
-    return NoteCheck::tr("%1: \"%2\" non è un numero intero; la bolla non è stata salvata.")
-        .arg(field, text.trimmed());
+// The weight of a field of the note, or why it cannot be stored.
+struct Weight {
+    std::int32_t value = 0;
+    QString problem;
+};
+
+// A number that no weight can be: below 0, or whole and beyond 32 bits.
+bool isOutOfRange(const QString& text) {
+    if (isWholeNumberText(text))
+        return true;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed().replace(QLatin1Char(','), '.'), &ok);
+    return ok && value < 0;
+}
+
+Weight weightOf(const QString& field, const QString& text) {
+    if (const std::optional<std::int32_t> value = noteWeight(text))
+        return {*value, {}};
+    if (!isOutOfRange(text)) {
+        return {0, NoteCheck::tr("%1: \"%2\" non è un numero intero; la bolla non è stata salvata.")
+                       .arg(field, text.trimmed())};
+    }
+    return {0, NoteCheck::tr("%1: \"%2\" non è compreso tra 0 e %3; la bolla non è stata salvata.")
+                   .arg(field, text.trimmed())
+                   .arg(std::numeric_limits<std::int32_t>::max())};
 }
 
 } // namespace
@@ -51,26 +74,36 @@ QString joinedLines(const QString& text) {
     return joined;
 }
 
+std::optional<std::int32_t> noteWeight(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    const std::optional<std::int32_t> value = strictInt(trimmed.toStdString());
+    if (!value || *value < 0)
+        return std::nullopt;
+    return value;
+}
+
 NoteReading storedNoteOf(const NoteBuffer& buffer, int num) {
     NoteReading reading;
     StoredNote& note = reading.note;
     for (int i = 0; i < kEditableTotals; ++i) {
-        const std::optional<std::int32_t> grams = wholeNumber(totalText(buffer, i));
-        if (!grams) {
-            reading.problem = notANumber(totalName(i), totalText(buffer, i));
+        const Weight grams = weightOf(totalName(i), totalText(buffer, i));
+        if (!grams.problem.isEmpty()) {
+            reading.problem = grams.problem;
             return reading;
         }
         if (i == kRejectTotal)
-            note.totals.totq5 = *grams;
+            note.totals.totq5 = grams.value;
         else
-            note.totals.tot[i / kCalibres][i % kCalibres] = *grams;
+            note.totals.tot[i / kCalibres][i % kCalibres] = grams.value;
     }
-    const std::optional<std::int32_t> lotTotal = wholeNumber(buffer.lotTotal);
-    if (!lotTotal) {
-        reading.problem = notANumber(NoteCheck::tr("Tot Partita"), buffer.lotTotal);
+    const Weight lotTotal = weightOf(NoteCheck::tr("Tot Partita"), buffer.lotTotal);
+    if (!lotTotal.problem.isEmpty()) {
+        reading.problem = lotTotal.problem;
         return reading;
     }
-    note.totals.totpartita = *lotTotal;
+    note.totals.totpartita = lotTotal.value;
     note.num = num;
     note.data = QDateTime(buffer.date, buffer.time);
     note.programma = buffer.programCode;

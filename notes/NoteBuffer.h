@@ -3,6 +3,8 @@
 #include "DataRecords.h"
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 // The delivery note being edited, loaded or saved, as the note editor holds it: texts as typed,
 // a date and a time of day, the totals as decimal grams. Whoever builds a note keeps a buffer of
@@ -27,10 +29,15 @@ QString totalName(int index);
 // of the text fields); a lone CR stays.
 QString joinedLines(const QString& text);
 
+// A weight a note holds, grams for a total and kilograms for the lot total: a whole number from
+// 0 to the largest a column holds, blanks around it allowed; empty is 0. Nothing for any other
+// text, a negative number included.
+std::optional<std::int32_t> noteWeight(const QString& text);
+
 // The note as it is stored under number num, or why it cannot be: a total or the lot total that
-// is not a whole number is named with its text, and nothing is to be stored. An empty total or
-// lot total is 0. Texts go as they are (the data layer cuts them to their columns) except that
-// the note and the barcode lose their line breaks.
+// is not a noteWeight is named with its text, and nothing is to be stored. Texts go as they are
+// (the data layer cuts them to their columns) except that the note and the barcode lose their line
+// breaks.
 struct NoteReading {
     StoredNote note;
     QString problem;

@@ -8,7 +8,7 @@
 namespace {
 
 std::int64_t gramsOf(const QString& text) {
-    return strictInt(text.trimmed().toStdString()).value_or(0);
+    return noteWeight(text).value_or(0);
 }
 
 } // namespace
@@ -27,6 +27,8 @@ NoteTotalsView noteTotalsView(const NoteBuffer& buffer, bool grams, int lotTotal
     const bool lotView = lotTotalKg > 0;
     const auto weight = [&](std::int64_t g) {
         if (lotView) {
+            // Every weight counted is 0 or more, so g is at most grand and the scaled grams at
+            // most 1000 times the lot total: well within what llround can give.
             const std::int64_t scaled =
                 grand < 1 ? 0 : std::llround(1000.0 * lotTotalKg * double(g) / double(grand));
             return QStringLiteral("%1").arg(scaled / 1000, 8);
@@ -41,11 +43,10 @@ NoteTotalsView noteTotalsView(const NoteBuffer& buffer, bool grams, int lotTotal
 
     NoteTotalsView view;
     for (int i = 0; i < kEditableTotals; ++i) {
-        // A total that is no number stays in its field as typed, for the operator to correct:
-        // shown as 0 it would be stored as 0 without a word.
+        // A total that is no weight (no number, or a negative one) stays in its field as typed,
+        // for the operator to correct: shown as 0 it would be stored as 0 without a word.
         const QString& typed = totalText(buffer, i);
-        const bool number = typed.trimmed().isEmpty() || strictInt(typed.trimmed().toStdString());
-        view.totals[i] = number || lotView ? weight(value[i]) : typed;
+        view.totals[i] = noteWeight(typed) || lotView ? weight(value[i]) : typed;
         view.shares[i] = share(value[i]);
     }
     for (int q = 0; q < kQualities; ++q) {

@@ -7,8 +7,8 @@
 #include <optional>
 
 // What the note editor shows for the totals of a note: every total, quality total and percentage
-// as text, and the unit beside the totals. Totals that are not whole numbers count as 0 and, out
-// of the lot-total view, show as they were typed.
+// as text, and the unit beside the totals. Totals that are not a noteWeight (no whole number, or a
+// negative one) count as 0 and, out of the lot-total view, show as they were typed.
 struct NoteTotalsView {
     // By the index of NoteBuffer.h: the 60 class totals, then Q5.
     std::array<QString, kEditableTotals> totals;

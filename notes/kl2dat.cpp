@@ -1,6 +1,7 @@
 #include "kl2dat.h"
 
 #include "KeptText.h"
+#include "NoteNumberField.h"
 #include "NumberText.h"
 #include "ProducerStore.h"
 
@@ -22,10 +23,19 @@ bool isEnter(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// The lot total is whole kilograms: a letter there would stop the lot's note from being stored.
-void digitsOnly(QLineEdit* field) {
-    field->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
+bool movedHere(const QEvent* event) {
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+// The lot total is whole kilograms in at most kKeptLotTotal digits: a letter there would stop the
+// lot's note from being stored, and a digit more is refused as it is typed or pasted rather than
+// cut away from the number afterwards.
+void lotTotalDigits(QLineEdit* field) {
+    field->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(TModDati::kKeptLotTotal)), field));
 }
 
 } // namespace
@@ -35,11 +45,13 @@ TModDati::TModDati(TDataModule1& data, QWidget* parent)
     , data_(data) {
     setObjectName(QStringLiteral("ModDati"));
     Numero = keptLineEdit(QStringLiteral("Numero"), kKeptNumber, this);
+    refuseExportSeparators(Numero);
     Codice = keptLineEdit(QStringLiteral("Codice"), kKeptCode, this);
     Descrizione = keptLineEdit(QStringLiteral("Descrizione"), kKeptName, this);
     Note = keptLineEdit(QStringLiteral("Note"), kKeptNote, this);
-    totPartita = keptLineEdit(QStringLiteral("totPartita"), kKeptLotTotal, this);
-    digitsOnly(totPartita);
+    totPartita = new QLineEdit(this);
+    totPartita->setObjectName(QStringLiteral("totPartita"));
+    lotTotalDigits(totPartita);
     save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("Salva"));
     connect(save_, &QPushButton::clicked, this, &QDialog::accept);
@@ -78,7 +90,12 @@ void TModDati::changeEvent(QEvent* event) {
 }
 
 bool TModDati::eventFilter(QObject* watched, QEvent* event) {
-    if (!isEnter(event))
+    // The lot total holds its "0" when the focus comes to it (Enter, Tab, a click): what is typed
+    // then replaces it rather than follows it. A window that is only activated again keeps the
+    // caret where it was.
+    if ((watched == totPartita || watched == mainLotTotal_) && movedHere(event))
+        static_cast<QLineEdit*>(watched)->selectAll();
+    if (watched == mainLotTotal_ || !isEnter(event))
         return QDialog::eventFilter(watched, event);
     if (watched == Numero)
         totPartita->setFocus();
@@ -91,8 +108,9 @@ void TModDati::bindMainFields(QLineEdit* number, QLineEdit* lotTotal) {
     mainNumber_ = number;
     mainLotTotal_ = lotTotal;
     number->setMaxLength(kKeptNumber);
-    lotTotal->setMaxLength(kKeptLotTotal);
-    digitsOnly(lotTotal);
+    refuseExportSeparators(number);
+    lotTotalDigits(lotTotal);
+    lotTotal->installEventFilter(this);
     connect(number, &QLineEdit::textEdited, Numero, &QLineEdit::setText);
     connect(lotTotal, &QLineEdit::textEdited, totPartita, &QLineEdit::setText);
     connect(number, &QLineEdit::returnPressed, this, [this] {

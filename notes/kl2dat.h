@@ -19,9 +19,11 @@ struct LotData {
 
 // "Dati Bolla" (F3): the lot data the operator prepares before or during a lot. The main window
 // shows the number and the lot total in two edits of its own, bound to these: what is typed in
-// either place is the lot data. Enter in the number moves to the lot total and on to "Salva"; a
-// producer code that is found brings its name. OK puts number and lot total on the main window,
-// cancel puts back what the form held when it opened.
+// either place is the lot data. Enter in the number moves to the lot total and on to "Salva"; the
+// lot total, here and on the main window, is selected whole when the focus comes to it and takes
+// at most kKeptLotTotal digits (a longer one is refused, never cut); the note number takes no
+// "," CR or LF (NoteNumberField.h); a producer code that is found brings its name. OK puts number
+// and lot total on the main window, cancel puts back what the form held when it opened.
 class TModDati : public QDialog {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "KeptText.h"
 #include "MachineSettings.h"
+#include "NoteNumberField.h"
 #include "NoteTotalsView.h"
 #include "ProgramWeights.h"
 #include "RegionalFormats.h"
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -66,16 +68,25 @@ constexpr std::array<const char*, 4> kPageHeads{
     QT_TRANSLATE_NOOP("TNewBolla", "Calibro"), QT_TRANSLATE_NOOP("TNewBolla", "Peso"),
     QT_TRANSLATE_NOOP("TNewBolla", "Totale"), QT_TRANSLATE_NOOP("TNewBolla", "Percentuale")};
 
-// Kilograms as typed ("1.5", "1,5", "2") in grams. A text that is no number of kilograms stays
-// as typed: it counts as 0 on screen and is named when the note is saved.
+// Kilograms as typed ("1.5", "1,5", "2") in grams. A text that is no weight a note can hold (no
+// number, below 0 or beyond 32 bits of grams) stays as typed: it counts as 0 on screen and is
+// named when the note is saved.
 QString gramsFromKilograms(const QString& typed) {
     QString text = typed.trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double grams = QLocale::c().toDouble(text, &ok) * 1000.0;
-    if (!ok || !std::isfinite(grams) || std::fabs(grams) > std::numeric_limits<std::int32_t>::max())
+    if (!ok || !std::isfinite(grams) || grams < 0 ||
+        grams > std::numeric_limits<std::int32_t>::max())
         return typed;
     return QString::number(std::llround(grams));
+}
+
+// A value of the note is shown whole, however many places it takes: the field keeps its places
+// only against what the operator types, never against what the note holds.
+void showWhole(QLineEdit* field, const QString& text) {
+    const QSignalBlocker whole(field);
+    field->setText(text);
 }
 
 } // namespace
@@ -166,6 +177,7 @@ QWidget* TNewBolla::buildHeading() {
     program->addWidget(NProgramma);
 
     Numero = keptLineEdit(QStringLiteral("Numero"), kKeptNumber, heading);
+    refuseExportSeparators(Numero);
     DataBolla = new QDateEdit(heading);
     DataBolla->setObjectName(QStringLiteral("DataBolla"));
     DataBolla->setDisplayFormat(shortDateFormat());
@@ -352,7 +364,7 @@ void TNewBolla::showNote() {
     TimeBolla->setTime(buffer_.time);
     Note->setPlainText(joinedLines(buffer_.noteText));
     setProducer(buffer_.producerCode, buffer_.producerName);
-    TotalePart->setText(buffer_.lotTotal);
+    showWhole(TotalePart, buffer_.lotTotal);
     cod_bar->setPlainText(buffer_.barcode);
     refresh();
 }
@@ -408,7 +420,7 @@ void TNewBolla::refresh() {
         Corr->isChecked() ? usableLotTotal(TotalePart->text()) : std::nullopt;
     const NoteTotalsView view = noteTotalsView(buffer_, grams(), lotTotal.value_or(0));
     for (int i = 0; i < kEditableTotals; ++i) {
-        totals_[i]->setText(view.totals[i]);
+        showWhole(totals_[i], view.totals[i]);
         shares_[i]->setText(view.shares[i]);
     }
     for (int q = 0; q < kQualities; ++q) {
