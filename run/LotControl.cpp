@@ -44,6 +44,9 @@ QCoro::Task<Zeroing> LotControl::zeroCounters(Counters counters, bool ask) {
     window_.boxes().beep();
     if (ask && !window_.boxes().question(tr("I totali verranno azzerati, vuoi continuare ?")))
         co_return Zeroing::Declined;
+    // Closed while the question was up: the controller is not off, the program is going.
+    if (window_.closing())
+        co_return Zeroing::NotDone;
     if (machineOff())
         co_return Zeroing::NotDone;
     const Zeroing zeroed = co_await sendZeroing(counters == Counters::Lot ? "v" : "V");

@@ -378,18 +378,19 @@ QCoro::Task<> LotLedger::resume() {
         putBackLotData();
         co_await finish();
         break;
-    case LotEndStep::Printing:
-        if (!co_await reprint()) {
-            // The note is gone from the archive (put back from a copy, emptied): the counters,
-            // not zeroed yet, make it again rather than be zeroed with no note of the lot.
-            putBackLotData();
-            co_await finish();
+    case LotEndStep::Printing: {
+        const bool reprinted = co_await reprint();
+        if (reprinted) {
+            if (!window_.closing() && record_.step == LotEndStep::Zeroing)
+                co_await zeroAgain();
             break;
         }
-        if (window_.closing() || record_.step != LotEndStep::Zeroing)
-            co_return;
-        co_await zeroAgain();
+        // The note is gone from the archive (put back from a copy, emptied): the counters, not
+        // zeroed yet, make it again rather than be zeroed with no note of the lot.
+        putBackLotData();
+        co_await finish();
         break;
+    }
     case LotEndStep::Zeroing:
         co_await zeroAgain();
         break;
