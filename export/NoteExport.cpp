@@ -44,8 +44,7 @@ ExportResult exportNotes(TDataModule1& data, const QDateTime& from, const QDateT
         contents += exportLine(note, target.decimalPoint);
     const QString problem = replaceFile(result.path, contents);
     if (!problem.isEmpty())
-        result.error = NoteExport::tr("Impossibile scrivere il file di esportazione %1: %2")
-                           .arg(result.path, problem);
+        result.error = NoteExport::tr("Esportazione non riuscita: %1").arg(problem);
     else
         result.notes = notes->size();
     return result;
