@@ -1,13 +1,14 @@
 #include "NotePdfArchive.h"
 
+#include "AtomicFile.h"
 #include "FolderSetting.h"
 #include "RegionalFormats.h"
 #include "ReportDocument.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTime>
 
 namespace {
@@ -36,14 +37,14 @@ QString archiveNotePdf(const QString& dirpdf, const QString& fileName,
                    "La cartella dei PDF delle bolle %1 non esiste: la bolla è stampata, ma non "
                    "salvata in PDF.")
             .arg(folder);
-    QSaveFile file(QDir(folder).filePath(fileName));
-    QString problem;
-    if (!file.open(QIODevice::WriteOnly))
-        problem = file.errorString();
-    else if (problem = writeReportPdf(file, document); problem.isEmpty() && !file.commit())
-        problem = file.errorString();
+    // Drawn in memory first: only a whole PDF goes to the file.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QString problem = writeReportPdf(pdf, document);
+    if (problem.isEmpty())
+        problem =
+            writeFileAtomically(QDir(folder).filePath(fileName), pdf.data(), FileReaders::AsBefore);
     if (problem.isEmpty())
         return {};
-    return NotePdfArchive::tr("Impossibile salvare la bolla in PDF in %1: %2")
-        .arg(file.fileName(), problem);
+    return NotePdfArchive::tr("Impossibile salvare la bolla in PDF: %1").arg(problem);
 }

@@ -12,7 +12,9 @@ struct ReportDocument;
 QString notePdfName(int num, const QDate& noteDate, const QTime& printedAt);
 
 // Writes the page into the folder the setting names (in its Windows form too, like `direxp`),
-// whole or not at all; a setting left empty writes nothing. The folder is never created. Empty
-// on success, else the message for the operator.
+// whole or not at all: the PDF is made in memory and handed to the program's writer of whole
+// files (writeFileAtomically), so a full disk or a folder gone read-only leaves no cut PDF under
+// the name. A setting left empty writes nothing. The folder is never created. Empty on success,
+// else the message for the operator, naming the file and the system's reason.
 QString archiveNotePdf(const QString& dirpdf, const QString& fileName,
                        const ReportDocument& document);
