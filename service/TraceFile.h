@@ -4,10 +4,12 @@
 
 struct rcTracciaGrafica;
 
-// The file of traces of a line, in the working folder: "ondal" + the line's text + ".osc".
+// The file of traces of a line: "ondal" + the line's text + ".osc".
 QString traceFileName(const QString& line);
 
-// Appends one trace: "T=" and the cup number, then the 100 samples as received separated by ",",
-// each line ended by CR LF; the file is created when missing. Empty on success, else what went
-// wrong, naming the file.
-QString appendTrace(const QString& line, const rcTracciaGrafica& trace);
+// Adds one trace to the line's file in the folder (the working folder, for the program): "T="
+// and the cup number, then the 100 samples as received separated by ",", each line ended by
+// CR LF; the file is created when missing. The file is written whole with the trace added
+// (writeFileAtomically), so a full disk or a folder gone read-only leaves it as it was, never
+// with half a trace at its end. Empty on success, else what went wrong, naming the file.
+QString appendTrace(const QString& folder, const QString& line, const rcTracciaGrafica& trace);

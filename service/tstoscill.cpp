@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -302,7 +303,7 @@ QCoro::Task<> TTestOscilloscopio::feed() {
 void TTestOscilloscopio::takeTrace(const rcTracciaGrafica& trace) {
     if (saveflag->isChecked()) {
         // One box, not one per trace: keeping traces stops until the operator ticks it again.
-        const QString failure = appendTrace(Linea->text(), trace);
+        const QString failure = appendTrace(QDir::currentPath(), Linea->text(), trace);
         if (!failure.isEmpty()) {
             saveflag->setChecked(false);
             run_.error(failure);
