@@ -12,8 +12,8 @@
         <translation>Export nicht ausgeführt, es wurde keine Datei geschrieben: %1</translation>
     </message>
     <message>
-        <source>Impossibile scrivere il file di esportazione %1: %2</source>
-        <translation>Die Exportdatei %1 kann nicht geschrieben werden: %2</translation>
+        <source>Esportazione non riuscita: %1</source>
+        <translation>Export fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
         <translation>Η εξαγωγή δεν έγινε, δεν γράφτηκε κανένα αρχείο: %1</translation>
     </message>
     <message>
-        <source>Impossibile scrivere il file di esportazione %1: %2</source>
-        <translation>Αδύνατη η εγγραφή του αρχείου εξαγωγής %1: %2</translation>
+        <source>Esportazione non riuscita: %1</source>
+        <translation>Η εξαγωγή απέτυχε: %1</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
         <translation>Export not done, no file was written: %1</translation>
     </message>
     <message>
-        <source>Impossibile scrivere il file di esportazione %1: %2</source>
-        <translation>Cannot write the export file %1: %2</translation>
+        <source>Esportazione non riuscita: %1</source>
+        <translation>Export failed: %1</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
         <translation>Exportación no realizada, no se ha escrito ningún archivo: %1</translation>
     </message>
     <message>
-        <source>Impossibile scrivere il file di esportazione %1: %2</source>
-        <translation>No se puede escribir el archivo de exportación %1: %2</translation>
+        <source>Esportazione non riuscita: %1</source>
+        <translation>La exportación ha fallado: %1</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
         <translation>Export non effectué, aucun fichier n&apos;a été écrit : %1</translation>
     </message>
     <message>
-        <source>Impossibile scrivere il file di esportazione %1: %2</source>
-        <translation>Impossible d&apos;écrire le fichier d&apos;export %1 : %2</translation>
+        <source>Esportazione non riuscita: %1</source>
+        <translation>Échec de l&apos;export : %1</translation>
     </message>
 </context>
 <context>

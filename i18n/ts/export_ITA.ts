@@ -12,8 +12,8 @@
         <translation>Esportazione non eseguita, nessun file è stato scritto: %1</translation>
     </message>
     <message>
-        <source>Impossibile scrivere il file di esportazione %1: %2</source>
-        <translation>Impossibile scrivere il file di esportazione %1: %2</translation>
+        <source>Esportazione non riuscita: %1</source>
+        <translation>Esportazione non riuscita: %1</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
         <translation>Exportação não efetuada, nenhum ficheiro foi escrito: %1</translation>
     </message>
     <message>
-        <source>Impossibile scrivere il file di esportazione %1: %2</source>
-        <translation>Não é possível escrever o ficheiro de exportação %1: %2</translation>
+        <source>Esportazione non riuscita: %1</source>
+        <translation>A exportação falhou: %1</translation>
     </message>
 </context>
 <context>
