@@ -82,8 +82,8 @@
         <translation>Der PDF-Ordner der Lieferscheine %1 existiert nicht: der Lieferschein wird gedruckt, aber nicht als PDF gespeichert.</translation>
     </message>
     <message>
-        <source>Impossibile salvare la bolla in PDF in %1: %2</source>
-        <translation>Lieferschein kann nicht als PDF in %1 gespeichert werden: %2</translation>
+        <source>Impossibile salvare la bolla in PDF: %1</source>
+        <translation>Lieferschein kann nicht als PDF gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

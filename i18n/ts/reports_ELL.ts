@@ -82,8 +82,8 @@
         <translation>Ο φάκελος PDF των δελτίων αποστολής %1 δεν υπάρχει: το δελτίο εκτυπώνεται, αλλά δεν αποθηκεύεται σε PDF.</translation>
     </message>
     <message>
-        <source>Impossibile salvare la bolla in PDF in %1: %2</source>
-        <translation>Αδύνατη η αποθήκευση του δελτίου αποστολής σε PDF στο %1: %2</translation>
+        <source>Impossibile salvare la bolla in PDF: %1</source>
+        <translation>Αδύνατη η αποθήκευση του δελτίου αποστολής σε PDF: %1</translation>
     </message>
 </context>
 <context>

@@ -82,8 +82,8 @@
         <translation>The delivery note PDF folder %1 does not exist: the note is printed but not saved as PDF.</translation>
     </message>
     <message>
-        <source>Impossibile salvare la bolla in PDF in %1: %2</source>
-        <translation>Cannot save the delivery note as PDF in %1: %2</translation>
+        <source>Impossibile salvare la bolla in PDF: %1</source>
+        <translation>Cannot save the delivery note as PDF: %1</translation>
     </message>
 </context>
 <context>

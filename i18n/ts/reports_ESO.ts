@@ -82,8 +82,8 @@
         <translation>La carpeta PDF de albaranes %1 no existe: el albarán se imprime, pero no se guarda en PDF.</translation>
     </message>
     <message>
-        <source>Impossibile salvare la bolla in PDF in %1: %2</source>
-        <translation>No se puede guardar el albarán en PDF en %1: %2</translation>
+        <source>Impossibile salvare la bolla in PDF: %1</source>
+        <translation>No se puede guardar el albarán en PDF: %1</translation>
     </message>
 </context>
 <context>

@@ -82,8 +82,8 @@
         <translation>Le dossier PDF des bons de livraison %1 n&apos;existe pas : le bon est imprimé, mais pas enregistré en PDF.</translation>
     </message>
     <message>
-        <source>Impossibile salvare la bolla in PDF in %1: %2</source>
-        <translation>Impossible d&apos;enregistrer le bon de livraison en PDF dans %1 : %2</translation>
+        <source>Impossibile salvare la bolla in PDF: %1</source>
+        <translation>Impossible d&apos;enregistrer le bon de livraison en PDF : %1</translation>
     </message>
 </context>
 <context>

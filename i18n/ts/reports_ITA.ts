@@ -82,8 +82,8 @@
         <translation>La cartella dei PDF delle bolle %1 non esiste: la bolla è stampata, ma non salvata in PDF.</translation>
     </message>
     <message>
-        <source>Impossibile salvare la bolla in PDF in %1: %2</source>
-        <translation>Impossibile salvare la bolla in PDF in %1: %2</translation>
+        <source>Impossibile salvare la bolla in PDF: %1</source>
+        <translation>Impossibile salvare la bolla in PDF: %1</translation>
     </message>
 </context>
 <context>

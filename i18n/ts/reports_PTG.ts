@@ -82,8 +82,8 @@
         <translation>A pasta PDF das guias de remessa %1 não existe: a guia é impressa, mas não guardada em PDF.</translation>
     </message>
     <message>
-        <source>Impossibile salvare la bolla in PDF in %1: %2</source>
-        <translation>Não é possível guardar a guia de remessa em PDF em %1: %2</translation>
+        <source>Impossibile salvare la bolla in PDF: %1</source>
+        <translation>Não é possível guardar a guia de remessa em PDF: %1</translation>
     </message>
 </context>
 <context>
