@@ -218,12 +218,15 @@ QCoro::Task<> TMain::quitFlow() {
         const OutsideExchange hold(state_);
         co_await hooks_.collectTotals();
     }
-    if (state_.currentProgram > 0) {
-        const CurrentState keep{state_.currentProgram,
-                                hooks_.pendingProducer ? hooks_.pendingProducer() : 0};
+    // Only a program the controller reported is kept for the next start: before its first answer
+    // the program of the run before is still the one to reload.
+    const int program = state_.currentProgram == RunState::kUnknownProgram ? state_.programToReload
+                                                                           : state_.currentProgram;
+    if (program > 0) {
+        const CurrentState keep{program, hooks_.pendingProducer ? hooks_.pendingProducer() : 0};
         if (!data_.saveCurrentState(keep))
             boxes_.error(data_.lastError());
-        state_.programToReload = state_.currentProgram;
+        state_.programToReload = program;
     }
     // A window already going (its links shut down while the totals were read) is not closed
     // again from inside its own shut-down.
