@@ -166,8 +166,10 @@ QString ProgramActions::download(int number) {
     const QString code = programCode(number);
     if (number < 1 || !loadProgram(host_.data(), code))
         return tr("Il programma %1 non è nell'archivio programmi: non viene caricato.").arg(code);
-    host_.programStrings() =
-        encodeProgram(LoadedProgram(), number, settings_.qualitaL, settings_.xmoltiply);
+    EncodedProgram encoded = encodeProgram(LoadedProgram(), number, settings_.qualitaL);
+    if (!encoded.problem.isEmpty())
+        return encoded.problem;
+    host_.programStrings() = std::move(encoded.texts);
     if (host_.stateDigit() > 0)
         host_.startProgramTransfer();
     return {};

@@ -2,13 +2,11 @@
 
 #include "NumberText.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 
 namespace {
 
-constexpr int kEditorDigits = 4;
-constexpr long long kHighestStoredWeight = 999;
+constexpr int kRangeDigits = 4;
 
 std::optional<long long> wholeNumber(const QString& text) {
     const std::optional<std::int32_t> n = strictInt(text.trimmed().toStdString());
@@ -17,14 +15,19 @@ std::optional<long long> wholeNumber(const QString& text) {
     return *n;
 }
 
-// Nearest whole number of steps, an exact half going to the even one.
+// Nearest whole number of steps for grams of 0 or more, an exact half going to the even one.
 long long nearestSteps(long long grams, long long step) {
-    const long long magnitude = std::llabs(grams);
-    long long steps = magnitude / step;
-    const long long rest = magnitude % step;
+    long long steps = grams / step;
+    const long long rest = grams % step;
     if (2 * rest > step || (2 * rest == step && steps % 2 != 0))
         ++steps;
-    return grams < 0 ? -steps : steps;
+    return steps;
+}
+
+EditorWeight refused(EditorWeight::Problem problem) {
+    EditorWeight weight;
+    weight.problem = problem;
+    return weight;
 }
 
 } // namespace
@@ -39,34 +42,57 @@ QString toEditorWeight(const QString& stored, int weightStep) {
     long long grams = wholeNumber(stored).value_or(0);
     if (weightStep > 0)
         grams *= weightStep;
-    return padZeros(QString::number(grams), kEditorDigits);
+    return padZeros(QString::number(grams), kRangeDigits);
 }
 
-QString toStoredWeight(const QString& text, int divisor) {
-    if (text.isEmpty() || divisor <= 0)
-        return text;
-    if (!text.contains(QLatin1Char('.'))) {
-        const std::optional<long long> grams = wholeNumber(text);
-        return grams ? QString::number(*grams / divisor) : text;
-    }
-    bool ok = false;
-    const double kilograms = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(kilograms))
-        return QStringLiteral("0");
-    const auto grams = static_cast<long long>(std::nearbyint(kilograms * 1000.0));
-    return QString::number(grams / divisor);
+int editorWeightDigits(int weightStep) {
+    if (weightStep < 2)
+        return 3;
+    return std::max<int>(kRangeDigits, QString::number(highestEditorWeight(weightStep)).size());
 }
 
 QString editorWeightOf(const QString& stored, int weightStep) {
-    return weightStep < 2 ? stored : toEditorWeight(stored, weightStep);
+    if (weightStep < 2 || stored.isEmpty())
+        return stored;
+    const long long grams = wholeNumber(stored).value_or(0) * weightStep;
+    return padZeros(QString::number(grams), editorWeightDigits(weightStep));
 }
 
-std::optional<QString> roundedToStep(const QString& text, int weightStep) {
-    const std::optional<long long> grams = wholeNumber(text);
+int highestEditorWeight(int weightStep) {
+    return kHighestThreshold * std::max(weightStep, 1);
+}
+
+EditorWeight leftWeight(const QString& typed, int weightStep) {
+    if (typed.trimmed().isEmpty())
+        return {};
+    const std::optional<long long> grams = wholeNumber(typed);
     if (!grams)
-        return std::nullopt;
-    const long long steps = std::min(nearestSteps(*grams, weightStep), kHighestStoredWeight);
-    return QString::number(steps * weightStep);
+        return refused(EditorWeight::Problem::NotWhole);
+    if (*grams < 0 || (weightStep < 1 && *grams > kHighestThreshold))
+        return refused(EditorWeight::Problem::OutOfRange);
+    EditorWeight weight;
+    if (weightStep < 1) {
+        weight.shown = QString(typed).replace(QLatin1Char(' '), QLatin1Char('0'));
+        weight.stored = QString::number(*grams);
+        return weight;
+    }
+    const long long steps =
+        std::min<long long>(nearestSteps(*grams, weightStep), kHighestThreshold);
+    weight.shown = QString::number(steps * weightStep);
+    weight.stored = QString::number(weightStep < 2 ? steps * weightStep : steps);
+    return weight;
+}
+
+EditorWeight storedWeight(const QString& shown, int weightStep) {
+    const EditorWeight weight = leftWeight(shown, weightStep);
+    if (weight.problem != EditorWeight::Problem::None || weight.shown.isEmpty())
+        return weight;
+    const std::optional<long long> grams = wholeNumber(shown);
+    if (*grams > highestEditorWeight(weightStep))
+        return refused(EditorWeight::Problem::OutOfRange);
+    if (wholeNumber(weight.shown) != grams)
+        return refused(EditorWeight::Problem::OffStep);
+    return weight;
 }
 
 QString rangeText(const QString& lower, const QString& upper, int weightStep) {

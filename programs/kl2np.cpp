@@ -50,11 +50,27 @@ std::optional<int> weightValue(const QLineEdit* field) {
     return strictInt(field->text().trimmed().toStdString());
 }
 
-QString weightProblem(int quality, int calibre, bool upper, const QString& text) {
-    return TNewProgram::tr("Pesi Qualita %1, calibro %2, peso %3: \"%4\" non è un numero intero.")
-        .arg(quality)
-        .arg(calibre)
-        .arg(upper ? TNewProgram::tr("massimo") : TNewProgram::tr("minimo"), text);
+QString weightProblem(int quality, int calibre, bool upper, const QString& text,
+                      EditorWeight::Problem problem, int weightStep) {
+    const QString field = TNewProgram::tr("Pesi Qualita %1, calibro %2, peso %3")
+                              .arg(quality)
+                              .arg(calibre)
+                              .arg(upper ? TNewProgram::tr("massimo") : TNewProgram::tr("minimo"));
+    switch (problem) {
+    case EditorWeight::Problem::None:
+        break;
+    case EditorWeight::Problem::NotWhole:
+        return TNewProgram::tr("%1: \"%2\" non è un numero intero.").arg(field, text);
+    case EditorWeight::Problem::OutOfRange:
+        return TNewProgram::tr("%1: \"%2\" non è compreso tra 0 e %3.")
+            .arg(field, text)
+            .arg(highestEditorWeight(weightStep));
+    case EditorWeight::Problem::OffStep:
+        return TNewProgram::tr("%1: \"%2\" non è un multiplo di %3.")
+            .arg(field, text)
+            .arg(weightStep);
+    }
+    return {};
 }
 
 void showMarkTip(QLineEdit* field) {
@@ -190,9 +206,11 @@ void TNewProgram::linkWeights(int quality, int calibre) {
 }
 
 void TNewProgram::weightChanged(QLineEdit* field, QLineEdit* partner) {
-    if (field->text().size() > keptWeightDigits()) {
+    // Only what the operator types is kept to the field's digits: a weight loaded from the
+    // archive is shown whole, for the store to refuse rather than to be stored cut.
+    if (linking_ && field->text().size() > editorWeightDigits(weightStep_)) {
         // Setting the cut text comes back here, and that pass links it.
-        cutToKept(field, keptWeightDigits(), true);
+        cutToKept(field, editorWeightDigits(weightStep_), true);
         return;
     }
     if (linking_ && partner && partner->text() != field->text())
@@ -201,15 +219,13 @@ void TNewProgram::weightChanged(QLineEdit* field, QLineEdit* partner) {
 }
 
 void TNewProgram::weightLeft(QLineEdit* field, int quality, int calibre, bool upper) {
-    if (weightStep_ > 0) {
-        const std::optional<QString> rounded = roundedToStep(field->text(), weightStep_);
-        if (!rounded) {
-            errorBox_(weightProblem(quality, calibre, upper, field->text()));
-            return;
-        }
-        field->setText(*rounded);
+    const EditorWeight weight = leftWeight(field->text(), weightStep_);
+    if (weight.problem != EditorWeight::Problem::None) {
+        errorBox_(
+            weightProblem(quality, calibre, upper, field->text(), weight.problem, weightStep_));
+        return;
     }
-    field->setText(field->text().replace(QLatin1Char(' '), QLatin1Char('0')));
+    field->setText(weight.shown);
 }
 
 void TNewProgram::markOrder() {
@@ -232,22 +248,12 @@ bool TNewProgram::isMarkedOutOfOrder(int quality, int calibre) const {
     return calibres_[quality - 1][calibre - 1].lower->property(kOutOfOrder).toBool();
 }
 
-int TNewProgram::keptWeightDigits() const {
-    return weightStep_ >= 2 ? 4 : 3;
-}
-
 void TNewProgram::settingsApplied(const MachineSettings& settings) {
     setWeightStep(settings.xmoltiply);
 }
 
 void TNewProgram::setWeightStep(int weightStep) {
     weightStep_ = weightStep;
-    for (auto& row : calibres_) {
-        for (Calibre& calibre : row) {
-            calibre.lower->setMaxLength(keptWeightDigits() + 1);
-            calibre.upper->setMaxLength(keptWeightDigits() + 1);
-        }
-    }
 }
 
 void TNewProgram::clearProgram() {
@@ -287,12 +293,12 @@ EditorReading TNewProgram::readProgram() const {
             const bool upper = i == kProgramCalibres;
             const Calibre& calibre = calibres_[q][upper ? i - 1 : i];
             const QString text = (upper ? calibre.upper : calibre.lower)->text();
-            const QString stored = weightStep_ >= 2 ? toStoredWeight(text, weightStep_) : text;
-            if (reading.problem.isEmpty() && !stored.isEmpty() &&
-                !strictInt(stored.trimmed().toStdString())) {
-                reading.problem = weightProblem(q + 1, upper ? i : i + 1, upper, text);
+            const EditorWeight weight = storedWeight(text, weightStep_);
+            if (reading.problem.isEmpty() && weight.problem != EditorWeight::Problem::None) {
+                reading.problem = weightProblem(q + 1, upper ? i : i + 1, upper, text,
+                                                weight.problem, weightStep_);
             }
-            program.thresholds[q][i] = stored;
+            program.thresholds[q][i] = weight.stored;
         }
         for (int c = 0; c < kProgramCalibres; ++c)
             program.names[q][c] = calibres_[q][c].name->text();

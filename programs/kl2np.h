@@ -14,7 +14,7 @@ class QTabWidget;
 
 // What the editor holds, read back as a program: names as typed, threshold i from the lower
 // bound of calibre i (threshold 16 from the upper bound of calibre 15), in controller units.
-// problem names the first weight field that is not a number; the program is then not to be
+// problem names the first weight field that storedWeight refuses; the program is then not to be
 // stored.
 struct EditorReading {
     ProgramRecord program;
@@ -22,10 +22,12 @@ struct EditorReading {
 };
 
 // The program editor: code, description and, on one page per quality, the name and the lower and
-// upper bound of each calibre. Weight fields are fixed-width digit fields in overwrite mode; while
-// the operator edits, the upper bound of calibre c and the lower bound of calibre c + 1 are one
-// threshold and follow each other. A calibre whose upper bound is below its lower bound is marked
-// (and its page with it) without stopping the operator. "Salva" closes with OK.
+// upper bound of each calibre. Weight fields are fixed-width digit fields in overwrite mode, as
+// wide as 999 steps in grams; a weight loaded is shown whole, and one left is checked and brought
+// to the step (ProgramWeights.h). While the operator edits, the upper bound of calibre c and the
+// lower bound of calibre c + 1 are one threshold and follow each other. A calibre whose upper bound
+// is below its lower bound is marked (and its page with it) without stopping the operator. "Salva"
+// closes with OK.
 class TNewProgram : public QDialog, public SettingsListener {
     Q_OBJECT
 public:
@@ -70,7 +72,6 @@ private:
     void weightChanged(QLineEdit* field, QLineEdit* partner);
     void weightLeft(QLineEdit* field, int quality, int calibre, bool upper);
     void markOrder();
-    int keptWeightDigits() const;
 
     ErrorBox errorBox_;
     int weightStep_ = 0;

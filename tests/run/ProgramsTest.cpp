@@ -1,6 +1,7 @@
 #include "FileSettingsStore.h"
 #include "ModalWindow.h"
 #include "ProgramStore.h"
+#include "ProgramWeights.h"
 #include "RunFixture.h"
 #include "StatusPanels.h"
 #include "kl2np.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <sstream>
 
 // Failures name the program by what tells programs apart, not by its bytes.
 static void PrintTo(const ProgramRecord& program, std::ostream* out) {
@@ -261,9 +263,10 @@ TEST_F(Programs, StoreThatWouldLoseSomethingGoesBackToTheEditor) {
     });
     entry("NuovoProgramma")->trigger();
 
-    EXPECT_EQ(boxes.errors, QStringList{QStringLiteral(
-                                "Pesi Qualita 1, calibro 15, peso massimo: \"1x\" non è un "
-                                "numero intero.")});
+    // Once as the field is left, once as the program is stored.
+    const QString notANumber =
+        QStringLiteral("Pesi Qualita 1, calibro 15, peso massimo: \"1x\" non è un numero intero.");
+    EXPECT_EQ(boxes.errors, QStringList({notANumber, notANumber}));
     EXPECT_EQ(boxes.questions, QStringList({"Il programma 03 esiste già: vuoi sostituirlo con "
                                             "questo?",
                                             "Il programma 03 esiste già: vuoi sostituirlo con "
@@ -320,6 +323,160 @@ TEST_F(Programs, ParametersAreSavedAndTheTotalsReadAgain) {
         QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("settings.reg")));
     ASSERT_TRUE(loadSettings(saved, store).ok());
     EXPECT_EQ(saved.ncopie, 9);
+}
+
+// A weight typed into the editor (or one the archive already held) goes through the store and
+// the download: the value stored, the three digits the controller receives and what the editor
+// and the main screen show agree, or the input is refused with a message and nothing is stored
+// or sent. The field is the lower bound of calibre 2 of Q1, threshold 2; every line is on Q1.
+struct TypedWeight {
+    const char* name;
+    int step;
+    int archived;        // threshold 2 in the archive before
+    const char* typed;   // nullptr: the field is saved as loaded
+    const char* shown;   // the field before "Salva"
+    const char* refused; // the error of "Salva" (and of leaving the field when typed)
+    int stored;          // threshold 2 in the archive afterwards
+    const char* sent;  // its group in the texts of F2's download; nullptr: the download is refused
+    const char* range; // the main screen's range of calibre 1 once the controller runs it
+};
+
+void PrintTo(const TypedWeight& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TypedProgramWeights : public Programs, public testing::WithParamInterface<TypedWeight> {
+protected:
+    // The texts of every "F" command written to the controller since the last clearWritten.
+    std::vector<std::string> programTexts() {
+        std::vector<std::string> texts;
+        std::istringstream written(traffic.written(1));
+        for (std::string line; std::getline(written, line, '\r');) {
+            if (!line.empty() && line[0] == 'F')
+                texts.push_back(line.substr(1));
+        }
+        return texts;
+    }
+
+    // "&Modifica" of program 01, with step run inside the editor.
+    void editProgram01(const std::function<void(TNewProgram&)>& step) {
+        whenShown<TListaProgrammi>(window.get(), [this, step](TListaProgrammi& list) {
+            whenShown<TNewProgram>(window.get(), step);
+            pick(list, QStringLiteral("01"));
+        });
+        entry("ModificaProgramma")->trigger();
+    }
+};
+
+TEST_P(TypedProgramWeights, AreStoredSentAndShownAlikeOrRefused) {
+    const TypedWeight& row = GetParam();
+    start(QStringLiteral("\"xmoltiply\"=\"%1\"\n").arg(row.step));
+    ProgramRecord archived = program(QStringLiteral("01"));
+    archived.thresholds[0][1] = QString::number(row.archived);
+    ASSERT_EQ(storeProgram(window->data(), archived), QString());
+    ASSERT_TRUE(queryUntil([&] { return working(); }));
+    const QString field = QStringLiteral("PesoCalMin2Q1");
+
+    editProgram01([&](TNewProgram& editor) {
+        if (row.typed)
+            typeInto(editor, field, QLatin1String(row.typed));
+        EXPECT_EQ(Programs::field(editor, field)->text(), QLatin1String(row.shown));
+        if (row.refused) {
+            whenShown<TNewProgram>(window.get(), [](TNewProgram& again) { again.reject(); });
+        }
+        save(editor);
+    });
+    QStringList refusals;
+    if (row.refused) {
+        refusals = QStringList(QString::fromUtf8(row.refused));
+        if (row.typed)
+            refusals.prepend(refusals.first());
+    }
+    EXPECT_EQ(boxes.errors, refusals);
+    EXPECT_EQ(findProgram(window->data(), QStringLiteral("01"))->thresholds[0][1],
+              QString::number(row.stored));
+
+    boxes.errors.clear();
+    traffic.clearWritten();
+    whenShown<TListaProgrammi>(window.get(),
+                               [](TListaProgrammi& list) { pick(list, QStringLiteral("01")); });
+    press(Qt::Key_F2);
+    for (int part = 1; part <= 5; ++part)
+        tick();
+    if (row.sent) {
+        EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+        const std::vector<std::string> texts = programTexts();
+        ASSERT_EQ(texts.size(), 4u);
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            EXPECT_EQ(texts[k].find_first_not_of("0123456789"), std::string::npos) << texts[k];
+            EXPECT_EQ(texts[k].substr(0, 3), "01" + std::to_string(k));
+            EXPECT_EQ(texts[k].substr(6, 3), row.sent) << "line " << k + 1;
+        }
+        ASSERT_TRUE(queryUntil([&] { return state().currentProgram == 1; }));
+        EXPECT_EQ(screenText(QStringLiteral("PesoCal1Q1")), QLatin1String(row.range));
+    } else {
+        EXPECT_EQ(boxes.errors,
+                  QStringList(QStringLiteral("Il programma 01 non viene inviato: la soglia 2 di "
+                                             "Qualita 1 vale \"%1\", non un numero da 0 a 999.")
+                                  .arg(row.stored)));
+        EXPECT_TRUE(programTexts().empty());
+        EXPECT_EQ(state().transferActive, 0);
+        EXPECT_EQ(controller.programNumber(), 0);
+    }
+
+    // Opened again, the editor shows what is stored, whole.
+    editProgram01([&](TNewProgram& editor) {
+        EXPECT_EQ(Programs::field(editor, field)->text(),
+                  editorWeightOf(QString::number(row.stored), row.step));
+        editor.reject();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TypedProgramWeights,
+    testing::Values(
+        TypedWeight{"NegativeTyped", 0, 60, "-5", "-5",
+                    "Pesi Qualita 1, calibro 2, peso minimo: \"-5\" non è compreso tra 0 e 999.",
+                    60, "060", "50-60"},
+        TypedWeight{"NegativeArchived", 0, -5, nullptr, "-5",
+                    "Pesi Qualita 1, calibro 2, peso minimo: \"-5\" non è compreso tra 0 e 999.",
+                    -5, nullptr, nullptr},
+        TypedWeight{"DecimalTyped", 10, 60, "12.5", "12.5",
+                    "Pesi Qualita 1, calibro 2, peso minimo: \"12.5\" non è un numero intero.", 60,
+                    "060", "0500-0600"},
+        TypedWeight{"RoundedToTheStep", 10, 60, "1234", "1230", nullptr, 123, "123", "0500-1230"},
+        TypedWeight{"CappedAt999Steps", 10, 60, "9999", "9990", nullptr, 999, "999", "0500-9990"},
+        TypedWeight{"ArchivedBeyondTheCap", 10, 1250, nullptr, "12500",
+                    "Pesi Qualita 1, calibro 2, peso minimo: \"12500\" non è compreso tra 0 e "
+                    "9990.",
+                    1250, nullptr, nullptr},
+        TypedWeight{"WideStepUntouched", 20, 520, nullptr, "10400", nullptr, 520, "520",
+                    "1000-10400"},
+        TypedWeight{"WideStepTyped", 20, 520, "11000", "11000", nullptr, 550, "550", "1000-11000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Quitting before the controller ever answered keeps the program of the run before for the next
+// start, rather than the marker of a program not known yet.
+TEST_F(Programs, QuitBeforeTheControllerAnsweredKeepsTheProgramToReload) {
+    start();
+    archive({"01", "05"});
+    ASSERT_TRUE(queryUntil([&] { return working(); }));
+    bringIntoUse(QStringLiteral("05"));
+    window->quit();
+    window.reset();
+
+    controller.setPowered(false);
+    start();
+    ASSERT_EQ(state().currentProgram, RunState::kUnknownProgram);
+    ASSERT_EQ(state().programToReload, 5);
+    window->quit();
+    window.reset();
+
+    controller.setPowered(true);
+    start();
+    EXPECT_EQ(state().programToReload, 5);
+    ASSERT_TRUE(queryUntil([&] { return state().currentProgram == 5; }));
+    EXPECT_EQ(controller.programNumber(), 5);
 }
 
 } // namespace
