@@ -27,7 +27,8 @@ struct Weight {
     QString problem;
 };
 
-// A number that no weight can be: below 0, or whole and beyond 32 bits.
+// Of a text that is no noteWeight: whether it is a number out of a weight's range (whole, so below
+// 0 or beyond 32 bits; or a decimal below 0, kilograms as typed) rather than no whole number.
 bool isOutOfRange(const QString& text) {
     if (isWholeNumberText(text))
         return true;
