@@ -145,3 +145,29 @@ std::string replaceWholeFile(const std::string& path, std::string_view contents,
         return failure(path, error);
     return {};
 }
+
+std::string appendToFile(const std::string& path, std::string_view contents) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failure(path, errno);
+    struct stat before;
+    if (::fstat(fd, &before) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failure(path, error);
+    }
+    if (!writeAll(fd, contents)) {
+        const int error = errno;
+        // A cut that fails too leaves the part written: the message still says the addition
+        // failed.
+        (void)::ftruncate(fd, before.st_size);
+        ::close(fd);
+        return failure(path, error);
+    }
+    if (::close(fd) != 0 && errno != EINTR) {
+        const int error = errno;
+        (void)::truncate(path.c_str(), before.st_size);
+        return failure(path, error);
+    }
+    return {};
+}

@@ -1,7 +1,7 @@
 #include "TraceFile.h"
 
-#include "AtomicFile.h"
 #include "ControllerRecords.h"
+#include "WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,19 +19,13 @@ QString appendTrace(const QString& folder, const QString& line, const rcTracciaG
         text += trace.samples[i];
     }
     text += "\r\n";
+    // Appended, not written whole, and not flushed to the disk: a trace comes every 100 ms on the
+    // window's thread, and after minutes of capture the file is megabytes. A power cut may lose
+    // the last traces, which the technician captures again; a full disk never leaves half of one.
     const QString path = QDir(folder).filePath(traceFileName(line));
-    QByteArray contents;
-    QFile kept(path);
-    if (kept.exists()) {
-        if (kept.open(QIODevice::ReadOnly))
-            contents = kept.readAll();
-        if (kept.error() != QFileDevice::NoError)
-            return QCoreApplication::translate("TraceFile", "Impossibile leggere \"%1\": %2")
-                .arg(path, kept.errorString());
-    }
-    contents.append(text.data(), qsizetype(text.size()));
-    const QString problem = writeFileAtomically(path, contents, FileReaders::AsBefore);
-    if (!problem.isEmpty())
-        return QCoreApplication::translate("TraceFile", "Impossibile scrivere %1").arg(problem);
+    const std::string problem = appendToFile(QFile::encodeName(path).toStdString(), text);
+    if (!problem.empty())
+        return QCoreApplication::translate("TraceFile", "Impossibile scrivere %1")
+            .arg(QString::fromLocal8Bit(problem));
     return {};
 }

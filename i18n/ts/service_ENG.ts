@@ -310,10 +310,6 @@
 <context>
     <name>TraceFile</name>
     <message>
-        <source>Impossibile leggere &quot;%1&quot;: %2</source>
-        <translation>Cannot read &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Impossibile scrivere %1</source>
         <translation>Cannot write %1</translation>
     </message>

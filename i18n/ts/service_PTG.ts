@@ -310,10 +310,6 @@
 <context>
     <name>TraceFile</name>
     <message>
-        <source>Impossibile leggere &quot;%1&quot;: %2</source>
-        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Impossibile scrivere %1</source>
         <translation>Não é possível escrever %1</translation>
     </message>

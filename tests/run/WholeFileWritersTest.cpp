@@ -1,5 +1,6 @@
 // Every writer of a whole file, on a disk that fails it each way it can: the old file stays as it
-// was, the operator is told what happened and nothing is said to be done.
+// was, the operator is told what happened and nothing is said to be done. The trace file, which
+// takes a trace at its end every 100 ms, is appended to instead: a failed write is cut back off.
 #include "ControllerRecords.h"
 #include "ExportFile.h"
 #include "FileSettingsStore.h"
@@ -43,12 +44,14 @@ Said fromMessage(const QString& message) {
 }
 
 // A writer set up in a folder: its file there holds the old bytes. It is made ready before the
-// disk fails (a settings store makes its folder when it opens) and writes after.
+// disk fails (a settings store makes its folder when it opens) and writes after. One that appends
+// adds these bytes to the old ones.
 struct Writer {
     const char* name;
     std::function<QString()> fileName;
     QByteArray oldBytes;
     std::function<std::function<Said()>(const QString& folder)> prepare;
+    QByteArray appended = {};
 };
 
 SettingsTree settingsWith(int numtazze) {
@@ -131,6 +134,12 @@ std::function<Said()> traceFile(const QString& folder) {
     };
 }
 
+QByteArray tracedBytes() {
+    QByteArray samples = QByteArray("0512,").repeated(100);
+    samples.chop(1);
+    return "T=0042\r\n" + samples + "\r\n";
+}
+
 const Writer kWriters[] = {
     {"SettingsStore", [] { return QStringLiteral("settings.reg"); },
      "[HKEY_CURRENT_USER\\Quarvel\\orv]\n\"numtazze\"=\"100\"\n", settingsStore},
@@ -142,7 +151,8 @@ const Writer kWriters[] = {
     {"TextExport", [] { return exportFileName(kExportDay); }, "yesterday's notes\r\n", textExport},
     {"NotePdf", [] { return QStringLiteral("bolla_1.pdf"); }, "%PDF-1.4 the note as printed",
      notePdf},
-    {"TraceFile", [] { return QStringLiteral("ondal1.osc"); }, "T=0001\r\n1,2,3\r\n", traceFile},
+    {"TraceFile", [] { return QStringLiteral("ondal1.osc"); }, "T=0001\r\n1,2,3\r\n", traceFile,
+     tracedBytes()},
 };
 
 // The superuser writes into any folder through CAP_DAC_OVERRIDE; without it in this thread's
@@ -215,6 +225,14 @@ protected:
 
     const Writer& writer() const { return std::get<0>(GetParam()); }
     Fault fault() const { return std::get<1>(GetParam()).fault; }
+    bool appends() const { return !writer().appended.isEmpty(); }
+
+    // Appending makes nothing new in the folder, so a read-only one takes it (as POSIX has it),
+    // and flushes nothing, so a disk that fails only at the flush never sees it.
+    bool succeeds() const {
+        return fault() == Fault::None || (appends() && (fault() == Fault::FullDiskAtFlush ||
+                                                        fault() == Fault::ReadOnlyFolder));
+    }
 
     QTemporaryDir top;
     const QString folder = QDir(top.path()).filePath("folder");
@@ -267,10 +285,13 @@ TEST_P(WholeFileWriters, KeepTheOldFileAndSayWhyOnAFailingDisk) {
     // Nothing but the file: a failed write takes its temporary away.
     EXPECT_EQ(QDir(keptIn).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{fileName});
-    if (fault() == Fault::None) {
+    if (succeeds()) {
         EXPECT_EQ(said.message, QString());
         EXPECT_TRUE(said.done);
-        EXPECT_NE(bytes, writer().oldBytes) << "the writer wrote some other file";
+        if (appends())
+            EXPECT_EQ(bytes, writer().oldBytes + writer().appended);
+        else
+            EXPECT_NE(bytes, writer().oldBytes) << "the writer wrote some other file";
         return;
     }
     EXPECT_EQ(bytes, writer().oldBytes);
