@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,11 +13,13 @@ namespace {
 
 using Entry = std::pair<QString, QString>;
 
-QString sectionOf(const QString& line) {
+// The name of the section a line opens; none for a key or blank line. "[]" and "[ ]" open a
+// section too, one without a name: the keys after them are not the section's before them.
+std::optional<QString> sectionOf(const QString& line) {
     const QString trimmed = line.trimmed();
     if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']')))
         return trimmed.mid(1, trimmed.size() - 2).trimmed();
-    return {};
+    return std::nullopt;
 }
 
 QString keyOf(const QString& line) {
@@ -29,7 +32,8 @@ QString keyOf(const QString& line) {
 void setSection(QStringList& lines, const QString& section, const std::vector<Entry>& entries) {
     qsizetype begin = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (sectionOf(lines[i]).compare(section, Qt::CaseInsensitive) == 0) {
+        const std::optional<QString> name = sectionOf(lines[i]);
+        if (name && name->compare(section, Qt::CaseInsensitive) == 0) {
             begin = i + 1;
             break;
         }
@@ -39,7 +43,7 @@ void setSection(QStringList& lines, const QString& section, const std::vector<En
         begin = lines.size();
     }
     qsizetype end = begin;
-    while (end < lines.size() && sectionOf(lines[end]).isEmpty())
+    while (end < lines.size() && !sectionOf(lines[end]))
         ++end;
     // A section's own blank lines stay after its last key.
     while (end > begin && lines[end - 1].trimmed().isEmpty())

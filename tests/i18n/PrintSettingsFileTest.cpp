@@ -84,6 +84,30 @@ TEST(PrintSettingsFile, RewriteKeepsOtherSectionsAndKeysInPlace) {
                                         "font_set=fsBold,fsItalic.\r\n"));
 }
 
+struct HeaderCase {
+    const char* name;
+    const char* header;
+};
+
+class SectionWithoutName : public ::testing::TestWithParam<HeaderCase> {};
+
+// A header without a name still ends the section before it: the keys of "print" go above it,
+// where a reader of the file finds them, not among the keys of the nameless section.
+TEST_P(SectionWithoutName, EndsThePrintSection) {
+    const QByteArray header = GetParam().header;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kl2l.ini"));
+    writeText(path, "[print]\r\nfont_name=Arial\r\n" + header + "\r\nother=1\r\n");
+    ASSERT_EQ(writePrintSettings(path, timesBoldItalic()), QString());
+    EXPECT_EQ(readAll(path), "[print]\r\nfont_name=Times New Roman\r\nfont_size=10\r\n"
+                             "font_set=fsBold,fsItalic.\r\n" +
+                                 header + "\r\nother=1\r\n[custom]\r\nautorefresh=7\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, SectionWithoutName,
+                         ::testing::Values(HeaderCase{"Empty", "[]"}, HeaderCase{"Blank", "[ ]"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PrintSettingsFile, LocalFileOfAnyCaseInTheWorkingFolderWins) {
     QTemporaryDir working;
     const QString settingsFolder = QStringLiteral("/settings/Quarvel");
