@@ -24,6 +24,14 @@ long long nearestSteps(long long grams, long long step) {
     return steps;
 }
 
+// Below a step of 1 a blank anywhere in the field stands for a 0, as the field shows it once
+// left: "5 " is 50 grams, never 5 shown as "50".
+QString fieldDigits(const QString& text, int weightStep) {
+    if (weightStep >= 1)
+        return text;
+    return QString(text).replace(QLatin1Char(' '), QLatin1Char('0'));
+}
+
 EditorWeight refused(EditorWeight::Problem problem) {
     EditorWeight weight;
     weight.problem = problem;
@@ -65,14 +73,15 @@ int highestEditorWeight(int weightStep) {
 EditorWeight leftWeight(const QString& typed, int weightStep) {
     if (typed.trimmed().isEmpty())
         return {};
-    const std::optional<long long> grams = wholeNumber(typed);
+    const QString digits = fieldDigits(typed, weightStep);
+    const std::optional<long long> grams = wholeNumber(digits);
     if (!grams)
         return refused(EditorWeight::Problem::NotWhole);
     if (*grams < 0 || (weightStep < 1 && *grams > kHighestThreshold))
         return refused(EditorWeight::Problem::OutOfRange);
     EditorWeight weight;
     if (weightStep < 1) {
-        weight.shown = QString(typed).replace(QLatin1Char(' '), QLatin1Char('0'));
+        weight.shown = digits;
         weight.stored = QString::number(*grams);
         return weight;
     }
@@ -87,7 +96,7 @@ EditorWeight storedWeight(const QString& shown, int weightStep) {
     const EditorWeight weight = leftWeight(shown, weightStep);
     if (weight.problem != EditorWeight::Problem::None || weight.shown.isEmpty())
         return weight;
-    const std::optional<long long> grams = wholeNumber(shown);
+    const std::optional<long long> grams = wholeNumber(fieldDigits(shown, weightStep));
     if (*grams > highestEditorWeight(weightStep))
         return refused(EditorWeight::Problem::OutOfRange);
     if (wholeNumber(weight.shown) != grams)

@@ -41,7 +41,8 @@ struct EditorWeight {
 
 // Leaving a weight field: the text must be whole grams of 0 or more; from a step of 1 on they go
 // to the nearest multiple of the step (an exact half to the even multiple) and down to 999 steps
-// at most; below that, more than 999 is out of range.
+// at most; below that, a blank counts as the 0 the field then shows, and more than 999 is out of
+// range.
 EditorWeight leftWeight(const QString& typed, int weightStep);
 
 // Storing a program: the field read as leftWeight reads it, and refused as well where leaving the
