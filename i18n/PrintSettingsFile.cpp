@@ -92,7 +92,10 @@ QString writePrintSettings(const QString& path, const PrintSettings& settings) {
     if (existing.exists()) {
         if (!existing.open(QIODevice::ReadOnly))
             return QStringLiteral("\"%1\": %2").arg(path, existing.errorString());
-        lines = QString::fromUtf8(existing.readAll()).split(QStringLiteral("\n"));
+        // Each byte read as the character of its own value and written back as that byte: the
+        // lines kept stay byte for byte whatever their code page (the old PC wrote
+        // Windows-1252), never turned into replacement characters.
+        lines = QString::fromLatin1(existing.readAll()).split(QStringLiteral("\n"));
         for (QString& line : lines) {
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
@@ -101,7 +104,7 @@ QString writePrintSettings(const QString& path, const PrintSettings& settings) {
             lines.removeLast();
     }
     setSection(lines, QStringLiteral("print"),
-               {{QStringLiteral("font_name"), settings.fontName},
+               {{QStringLiteral("font_name"), QString::fromLatin1(settings.fontName.toUtf8())},
                 {QStringLiteral("font_size"), QString::number(settings.fontSize)},
                 {QStringLiteral("font_set"), fontSetText(settings)}});
     setSection(lines, QStringLiteral("custom"),
@@ -109,7 +112,7 @@ QString writePrintSettings(const QString& path, const PrintSettings& settings) {
 
     QByteArray contents;
     for (const QString& line : lines)
-        contents += line.toUtf8() + "\r\n";
+        contents += line.toLatin1() + "\r\n";
     // The program's one writer of whole files, called in the standard types: this library sits
     // beside settings/, whose Qt form of it (AtomicFile.h) it cannot use.
     return QString::fromLocal8Bit(replaceWholeFile(QFile::encodeName(path).toStdString(),

@@ -23,7 +23,8 @@ QString fontSetText(const PrintSettings& settings);
 QString printSettingsPath(const QString& workingFolder, const QString& settingsFolder);
 
 // Sets "font_name", "font_size", "font_set" in section "print" and "autorefresh" in section
-// "custom", keeping every other line of the file; the file is replaced whole or not at all
-// (replaceWholeFile), and its folder is never created (the settings store makes the settings
-// folder at start-up). Returns an empty text, or what went wrong, naming the file.
+// "custom", keeping every other line of the file byte for byte, whatever its code page; the file is
+// replaced whole or not at all (replaceWholeFile), and its folder is never created (the settings
+// store makes the settings folder at start-up). Returns an empty text, or what went wrong, naming
+// the file.
 QString writePrintSettings(const QString& path, const PrintSettings& settings);

@@ -108,6 +108,22 @@ INSTANTIATE_TEST_SUITE_P(Headers, SectionWithoutName,
                          ::testing::Values(HeaderCase{"Empty", "[]"}, HeaderCase{"Blank", "[ ]"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PrintSettingsFile, OtherLinesKeepTheirBytesInTheOldPcsCodePage) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kl2l.ini"));
+    // "Società" and "Prix 5 €" as the old PC wrote them, in Windows-1252.
+    const QByteArray theirs("[mine]\r\ntitle=Societ\xE0\r\nprice=Prix 5 \x80\r\n");
+    writeText(path, theirs + "[print]\r\nfont_size=8\r\n");
+    PrintSettings settings = timesBoldItalic();
+    // The keys set here are written in UTF-8, as ever.
+    settings.fontName = QStringLiteral("Times Nouvelle \u00C9");
+    ASSERT_EQ(writePrintSettings(path, settings), QString());
+    EXPECT_EQ(readAll(path), theirs + "[print]\r\nfont_size=10\r\n"
+                                      "font_name=Times Nouvelle \xC3\x89\r\n"
+                                      "font_set=fsBold,fsItalic.\r\n"
+                                      "[custom]\r\nautorefresh=7\r\n");
+}
+
 TEST(PrintSettingsFile, LocalFileOfAnyCaseInTheWorkingFolderWins) {
     QTemporaryDir working;
     const QString settingsFolder = QStringLiteral("/settings/Quarvel");
