@@ -15,9 +15,16 @@ constexpr std::size_t kMaxEntryBytes = 255;
 
 std::string logEntry(const QDateTime& when, const std::string& message) {
     std::string entry = dateTimeText(when).toStdString() + " | " + message;
-    if (entry.size() > kMaxEntryBytes)
-        entry.resize(kMaxEntryBytes);
-    return entry;
+    if (entry.size() <= kMaxEntryBytes)
+        return entry;
+    // The message is cut, never its line end: without it the next entry would run on in the
+    // same line. Nor is a character cut in half.
+    const std::string lineEnd = message.ends_with("\r\n") ? "\r\n" : "";
+    std::size_t kept = kMaxEntryBytes - lineEnd.size();
+    while (kept > 0 && (static_cast<unsigned char>(entry[kept]) & 0xC0) == 0x80)
+        --kept;
+    entry.resize(kept);
+    return entry + lineEnd;
 }
 
 void appendLogEntry(const QString& path, const QDateTime& when, const std::string& message) {

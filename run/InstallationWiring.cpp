@@ -10,6 +10,7 @@
 #include "SettingChanges.h"
 #include "SettingsBackup.h"
 #include "SettingsRepair.h"
+#include "SystemAccount.h"
 #include "kl2inst.h"
 #include "kl2main.h"
 #include "kl2passwd.h"
@@ -143,7 +144,7 @@ SettingsTree InstallationCommands::storedTree() const {
 }
 
 void InstallationCommands::logChanges(const char* what, const SettingsTree& before) const {
-    const QString who = qEnvironmentVariable("USER");
+    const QString who = systemAccountName();
     for (const QString& change : settingChanges(before, storedTree()))
         logEvent(
             QStringLiteral("%1 (%2) %3\r\n").arg(QLatin1String(what), who, change).toStdString());

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,10 +24,50 @@ TEST(EventLog, EntryIsStampMessageAndItsOwnLineEnd) {
     EXPECT_EQ(entry.substr(stamp.size()), " | start KL2\r\n");
 }
 
-TEST(EventLog, LongEntryIsCutAt255BytesLineEndIncluded) {
-    const std::string entry = logEntry(kWhen, std::string(300, 'x') + "\r\n");
-    EXPECT_EQ(entry.size(), 255u);
-    EXPECT_EQ(entry.back(), 'x');
+struct LongMessage {
+    const char* name;
+    std::string message;
+    std::size_t leastBytes; // 255 but for the half of a character left off
+};
+
+class LongEntry : public ::testing::TestWithParam<LongMessage> {};
+
+// A message too long for an entry loses its end, never its CR LF, and no character is cut in
+// half ("è" is two bytes: 255 would end inside one).
+TEST_P(LongEntry, IsCutTo255BytesKeepingItsLineEnd) {
+    const std::string entry = logEntry(kWhen, GetParam().message);
+    EXPECT_LE(entry.size(), 255u);
+    EXPECT_GE(entry.size(), GetParam().leastBytes);
+    EXPECT_TRUE(entry.ends_with("\r\n")) << entry;
+    EXPECT_EQ(std::count(entry.begin(), entry.end(), '\n'), 1);
+    EXPECT_TRUE(QString::fromStdString(entry).toStdString() == entry) << "not valid UTF-8";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, LongEntry,
+    ::testing::Values(LongMessage{"Ascii300", std::string(300, 'x') + "\r\n", 255},
+                      LongMessage{"Ascii254", std::string(254, 'x') + "\r\n", 255},
+                      LongMessage{"TwoByteCharacters",
+                                  [] {
+                                      std::string text;
+                                      for (int i = 0; i < 150; ++i)
+                                          text += "\xc3\xa8";
+                                      return text + "\r\n";
+                                  }(),
+                                  254}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EventLog, EntryAfterALongOneStartsALineOfItsOwn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kl2.log"));
+    appendLogEntry(path, kWhen, std::string(300, 'x') + "\r\n");
+    appendLogEntry(path, kWhen, "Stop Kl2\r\n");
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    ASSERT_EQ(lines.size(), 3) << "two lines and nothing after the last line end";
+    EXPECT_EQ(lines[0].size(), 254) << "255 bytes with its LF";
+    EXPECT_TRUE(lines[0].endsWith("x\r"));
+    EXPECT_EQ(QByteArray(logEntry(kWhen, "Stop Kl2\r\n").c_str()), lines[1] + '\n');
+    EXPECT_TRUE(lines[2].isEmpty());
 }
 
 TEST(EventLog, AppendsToAFileItCreates) {

@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 // The installation as a technician goes through it: the warning, the service password, the
@@ -377,7 +381,13 @@ TEST_F(Installation, BackupThenRestoreThroughTheMenuLeavesTheSectionUnchanged) {
     }));
     ASSERT_EQ(machineSettings().numtazze, 90);
     pickFile(stickPath(QStringLiteral("orvinst")));
+    // The record names the system account even when the program is started without $USER.
+    const std::optional<QByteArray> user =
+        qEnvironmentVariableIsSet("USER") ? std::optional(qgetenv("USER")) : std::nullopt;
+    qunsetenv("USER");
     entry("RipristinaDaPenna")->trigger();
+    if (user)
+        qputenv("USER", *user);
     EXPECT_EQ(boxes.informations.last(), QStringLiteral("Ripristino effettuato!"));
     EXPECT_EQ(machineSettings().numtazze, 120);
 
@@ -389,7 +399,11 @@ TEST_F(Installation, BackupThenRestoreThroughTheMenuLeavesTheSectionUnchanged) {
         ASSERT_NE(now, nullptr) << value.name.toStdString();
         EXPECT_TRUE(*now == value.value) << value.name.toStdString();
     }
-    EXPECT_TRUE(log().contains("ripristino (" + qgetenv("USER") + ") numtazze: \"90\" -> \"120\""));
+    const passwd* account = ::getpwuid(::geteuid());
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(log().contains(QByteArray("ripristino (") + account->pw_name +
+                               ") numtazze: \"90\" -> \"120\""))
+        << log().constData();
 }
 
 TEST_F(Installation, RestoreOfAFileWithoutValidLinesShowsAndChangesNothing) {
