@@ -93,8 +93,21 @@ bool TModDati::eventFilter(QObject* watched, QEvent* event) {
     // The lot total holds its "0" when the focus comes to it (Enter, Tab, a click): what is typed
     // then replaces it rather than follows it. A window that is only activated again keeps the
     // caret where it was.
-    if ((watched == totPartita || watched == mainLotTotal_) && movedHere(event))
+    const bool lotTotal = watched == totPartita || watched == mainLotTotal_;
+    if (lotTotal && movedHere(event)) {
         static_cast<QLineEdit*>(watched)->selectAll();
+        // The press of the click that brought the focus puts the caret where it fell, and its
+        // release may clear a selection it fell on: the text is selected once the release is
+        // done.
+        const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+        clickedInto_ = reason == Qt::MouseFocusReason ? watched : nullptr;
+    }
+    if (watched == clickedInto_ && event->type() == QEvent::MouseButtonRelease) {
+        clickedInto_ = nullptr;
+        watched->event(event);
+        static_cast<QLineEdit*>(watched)->selectAll();
+        return true;
+    }
     if (watched == mainLotTotal_ || !isEnter(event))
         return QDialog::eventFilter(watched, event);
     if (watched == Numero)

@@ -67,4 +67,6 @@ private:
     std::array<QLabel*, 5> captions_{};
     QLineEdit* mainNumber_ = nullptr;
     QLineEdit* mainLotTotal_ = nullptr;
+    // The lot total a click has just brought the focus to, until the click's release.
+    QObject* clickedInto_ = nullptr;
 };

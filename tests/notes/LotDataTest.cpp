@@ -64,6 +64,22 @@ TEST_F(LotDataForm, EnterInTheMainNumberSelectsTheMainLotTotal) {
     EXPECT_EQ(lot.lotTotal, QStringLiteral("1500"));
 }
 
+// A click brings the focus to the lot total as Enter does: the "0" it holds is replaced by what
+// is typed, never followed by it.
+TEST_F(LotDataForm, AClickSelectsTheLotTotal) {
+    QApplication::setActiveWindow(&window);
+    number->setFocus();
+    QTest::mouseClick(lotTotal, Qt::LeftButton);
+    EXPECT_TRUE(lotTotal->hasFocus());
+    QTest::keyClicks(lotTotal, QStringLiteral("1500"));
+    EXPECT_EQ(lotTotal->text(), QStringLiteral("1500"));
+    // A click on the text itself, which the focus has just selected.
+    number->setFocus();
+    QTest::mouseClick(lotTotal, Qt::LeftButton, {}, QPoint(6, lotTotal->height() / 2));
+    QTest::keyClicks(lotTotal, QStringLiteral("7"));
+    EXPECT_EQ(lotTotal->text(), QStringLiteral("7"));
+}
+
 // A lot total handed back by a restart is never cut, whatever its length.
 TEST_F(LotDataForm, LotTotalPutBackIsKeptWhole) {
     notes.lotData().setLotData({QStringLiteral("1"), {}, {}, {}, QStringLiteral("12345678")});
