@@ -1,7 +1,10 @@
 #include "LanguageModules.h"
 
+#include "ModuleCheck.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -38,20 +41,39 @@ QString LanguageModules::moduleName(const Language& language) const {
     return {};
 }
 
-bool LanguageModules::load(const Language& language) {
+ModuleLoad LanguageModules::load(const Language& language) {
     const QString name = moduleName(language);
     if (name.isEmpty())
-        return false;
+        return {};
+    ModuleLoad outcome{ModuleLoad::Outcome::Refused, QDir(folder_).filePath(name), {}};
+    QFile file(outcome.module);
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.reason = file.errorString();
+        return outcome;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        outcome.reason = file.errorString();
+        return outcome;
+    }
+    outcome.reason = moduleDamage(bytes);
+    if (!outcome.reason.isEmpty())
+        return outcome;
     auto module = std::make_unique<QTranslator>();
-    // Empty search suffixes: the exact file or nothing, never a shorter name in its place.
-    if (!module->load(name, folder_, QString(), QString()))
-        return false;
+    if (!module->load(reinterpret_cast<const uchar*>(bytes.constData()), int(bytes.size()),
+                      folder_)) {
+        outcome.reason = QStringLiteral("non caricato dalle traduzioni di Qt");
+        return outcome;
+    }
     auto qt = std::make_unique<QTranslator>();
     // Without Qt's translations of the language its dialog buttons stay in English.
     if (!qt->load(QStringLiteral("qtbase_") + QLatin1String(language.qtLocale), qtFolder_))
         qt.reset();
     replaceTranslator(qt_, std::move(qt));
+    // The translator before is removed and gone before the bytes it read are let go.
     replaceTranslator(module_, std::move(module));
+    moduleBytes_ = std::move(bytes);
     current_ = &language;
-    return true;
+    outcome.outcome = ModuleLoad::Outcome::Loaded;
+    return outcome;
 }

@@ -1,5 +1,6 @@
 #include "LanguageWiring.h"
 
+#include "EventLog.h"
 #include "HelpCommand.h"
 #include "LanguageCommand.h"
 #include "MachineSettings.h"
@@ -53,6 +54,7 @@ void wireLanguages(TMain& window) {
         return printSettingsPath(QDir::currentPath(), settingsFolder());
     };
     steps.error = [&window](const QString& message) { window.boxes().error(message); };
+    steps.log = [](const QString& line) { logEvent(line.toStdString() + "\r\n"); };
     auto* languages =
         new LanguageCommand(window, QCoreApplication::applicationDirPath(), std::move(steps));
     window.settingsListeners().add(languages);

@@ -18,6 +18,10 @@
         <source>Impostazioni di stampa non salvate: %1</source>
         <translation>Druckeinstellungen nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Il modulo di lingua %1 è danneggiato e non è stato caricato.</source>
+        <translation>Das Sprachmodul %1 ist beschädigt und wurde nicht geladen.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -18,6 +18,10 @@
         <source>Impostazioni di stampa non salvate: %1</source>
         <translation>Οι ρυθμίσεις εκτύπωσης δεν αποθηκεύτηκαν: %1</translation>
     </message>
+    <message>
+        <source>Il modulo di lingua %1 è danneggiato e non è stato caricato.</source>
+        <translation>Η μονάδα γλώσσας %1 είναι κατεστραμμένη και δεν φορτώθηκε.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

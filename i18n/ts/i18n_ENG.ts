@@ -18,6 +18,10 @@
         <source>Impostazioni di stampa non salvate: %1</source>
         <translation>Print settings not saved: %1</translation>
     </message>
+    <message>
+        <source>Il modulo di lingua %1 è danneggiato e non è stato caricato.</source>
+        <translation>The language module %1 is damaged and was not loaded.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -18,6 +18,10 @@
         <source>Impostazioni di stampa non salvate: %1</source>
         <translation>Ajustes de impresión no guardados: %1</translation>
     </message>
+    <message>
+        <source>Il modulo di lingua %1 è danneggiato e non è stato caricato.</source>
+        <translation>El módulo de idioma %1 está dañado y no se ha cargado.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -18,6 +18,10 @@
         <source>Impostazioni di stampa non salvate: %1</source>
         <translation>Paramètres d&apos;impression non enregistrés : %1</translation>
     </message>
+    <message>
+        <source>Il modulo di lingua %1 è danneggiato e non è stato caricato.</source>
+        <translation>Le module de langue %1 est endommagé et n&apos;a pas été chargé.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -18,6 +18,10 @@
         <source>Impostazioni di stampa non salvate: %1</source>
         <translation>Impostazioni di stampa non salvate: %1</translation>
     </message>
+    <message>
+        <source>Il modulo di lingua %1 è danneggiato e non è stato caricato.</source>
+        <translation>Il modulo di lingua %1 è danneggiato e non è stato caricato.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -18,6 +18,10 @@
         <source>Impostazioni di stampa non salvate: %1</source>
         <translation>Definições de impressão não guardadas: %1</translation>
     </message>
+    <message>
+        <source>Il modulo di lingua %1 è danneggiato e non è stato caricato.</source>
+        <translation>O módulo de idioma %1 está danificado e não foi carregado.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

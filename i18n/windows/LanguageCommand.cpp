@@ -27,7 +27,18 @@ void LanguageCommand::refreshMenu() {
 }
 
 void LanguageCommand::choose(const Language& language, bool fromMenu) {
-    if (modules_.load(language)) {
+    const ModuleLoad load = modules_.load(language);
+    if (load.outcome == ModuleLoad::Outcome::Refused) {
+        // The language in force stays: a damaged module is never put in force, since it takes
+        // the program down at its first translated text.
+        if (steps_.log)
+            steps_.log(
+                QStringLiteral("modulo di lingua %1 rifiutato: %2").arg(load.module, load.reason));
+        if (steps_.error)
+            steps_.error(tr("Il modulo di lingua %1 è danneggiato e non è stato caricato.")
+                             .arg(load.module));
+    }
+    if (load.loaded()) {
         // Every open window now receives its language change and sets its texts again.
         if (steps_.reloadScreen)
             steps_.reloadScreen();

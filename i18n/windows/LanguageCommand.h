@@ -23,6 +23,8 @@ struct LanguageSteps {
     // Where the print settings file goes.
     std::function<QString()> printSettingsPath;
     std::function<void(const QString& message)> error;
+    // A line of the event log (the message without its line end).
+    std::function<void(const QString& line)> log;
 };
 
 // The "&Lingua" menu of a window: its seven entries (found by object name), enabled exactly when
@@ -40,7 +42,8 @@ public:
     void refreshMenu();
     // Switches to the language; fromMenu is the operator's choice (it also shows the totals and
     // writes the print settings file), otherwise the program's own call. A language without a
-    // module changes nothing.
+    // module changes nothing; one whose module is damaged changes nothing either, and says so in
+    // an error box and in the event log.
     void choose(const Language& language, bool fromMenu);
     // Start-up: the menu refreshed, then the ticked entry's language as the program's call.
     void startUp();

@@ -200,6 +200,35 @@ TEST_F(LanguagesInTheRun, StartsInItalianWhenTheModuleOfTheSettingIsMissing) {
 
 // The status bar's panels keep their widths, so every text they show must fit in the longest
 // languages.
+// A module with one damaged length (that of a menu text's record) took the program down at
+// every start in its language: it is refused, said once in a box and in the log, and the
+// program comes up in Italian.
+TEST_F(LanguagesInTheRun, StartsInItalianAndSaysSoWhenTheModuleOfTheSettingIsDamaged) {
+    install({"ITA", "ENG"});
+    const QString english = modulesFolder() + QStringLiteral("/kl2.ENG");
+    QFile module(english);
+    ASSERT_TRUE(module.open(QIODevice::ReadWrite));
+    QByteArray bytes = module.readAll();
+    const QByteArray record("\x06\x00\x00\x00\x0c&Lavorazione", 17);
+    const qsizetype at = bytes.indexOf(record);
+    ASSERT_GE(at, 0) << "the source text of \"&Lavorazione\" with its length";
+    bytes.replace(at + 1, 4, QByteArray("\x7f\xff\xff\xff", 4));
+    ASSERT_TRUE(module.seek(0));
+    ASSERT_EQ(module.write(bytes), bytes.size());
+    module.close();
+
+    startIn("uk");
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("MenuLavorazione"))->title(),
+              QStringLiteral("&Lavorazione"));
+    EXPECT_EQ(boxes.errors.filter(QStringLiteral("kl2.ENG")),
+              QStringList{QStringLiteral("Il modulo di lingua %1 è danneggiato e non è stato "
+                                         "caricato.")
+                              .arg(english)});
+    EXPECT_EQ(log().count("modulo di lingua " + QFile::encodeName(english) + " rifiutato: "), 1)
+        << log().constData();
+    EXPECT_EQ(entries(&QAction::isChecked), QStringList{QStringLiteral("Inglese")});
+}
+
 TEST_F(LanguagesInTheRun, StatusPanelsHoldTheirTextsInGermanAndGreek) {
     install({"ITA", "DEU", "ELL"});
     startIn("it");
