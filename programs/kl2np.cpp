@@ -219,6 +219,8 @@ void TNewProgram::weightChanged(QLineEdit* field, QLineEdit* partner) {
 }
 
 void TNewProgram::weightLeft(QLineEdit* field, int quality, int calibre, bool upper) {
+    if (closing_)
+        return;
     const EditorWeight weight = leftWeight(field->text(), weightStep_);
     if (weight.problem != EditorWeight::Problem::None) {
         errorBox_(
@@ -316,6 +318,16 @@ void TNewProgram::setCode(const QString& code) {
 
 void TNewProgram::setCodeEditable(bool editable) {
     code_->setReadOnly(!editable);
+}
+
+void TNewProgram::done(int result) {
+    closing_ = true;
+    QDialog::done(result);
+}
+
+void TNewProgram::showEvent(QShowEvent* event) {
+    closing_ = false;
+    QDialog::showEvent(event);
 }
 
 int TNewProgram::exec() {

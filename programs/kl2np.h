@@ -50,9 +50,11 @@ public:
     bool isMarkedOutOfOrder(int quality, int calibre) const;
 
     int exec() override;
+    void done(int result) override;
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct ColumnHeads {
@@ -77,6 +79,9 @@ private:
     int weightStep_ = 0;
     // Off while a program is put into the fields, so that bounds do not overwrite each other.
     bool linking_ = true;
+    // From OK, Escape or the window's close until the editor is shown again: a field that loses
+    // the focus meanwhile is read by the store, or by no one, and named by no box of its own.
+    bool closing_ = false;
     QLabel* codeLabel_ = nullptr;
     QLabel* descriptionLabel_ = nullptr;
     std::array<ColumnHeads, kProgramQualities> columnHeads_{};

@@ -128,4 +128,16 @@ TEST_F(ProgramEditor, WeightThatIsNotANumberIsNamed) {
     EXPECT_EQ(editor.readProgram().problem, message);
 }
 
+// Escape leaves the editor without storing anything: a weight half typed is no longer the
+// operator's business and is named by no box.
+TEST_F(ProgramEditor, EscapeOverAWeightBeingTypedClosesWithoutABox) {
+    editor.setWeightStep(10);
+    QLineEdit* weight = field(QStringLiteral("PesoCalMin3Q2"));
+    weight->setFocus();
+    QTest::keyClicks(weight, QStringLiteral("1a"));
+    QTest::keyClick(weight, Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(errors, QStringList());
+}
+
 } // namespace
