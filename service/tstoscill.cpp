@@ -256,7 +256,11 @@ QCoro::Task<> TTestOscilloscopio::capture() {
         }
         const std::string data = (Linea->text() + Limite->text()).toStdString();
         const auto hold = run_.holdLine();
-        if (co_await controllerExchange(run_, [&data](cDravo& c) { return c.StartTrace(data); })) {
+        startSent_ = true;
+        const bool started =
+            co_await controllerExchange(run_, [&data](cDravo& c) { return c.StartTrace(data); });
+        // A close meanwhile has queued its stop behind this start: the window stays idle.
+        if (started && startSent_) {
             capturing_ = true;
             showCaptureCaption(QT_TR_NOOP("Ferma"));
         }
@@ -265,16 +269,22 @@ QCoro::Task<> TTestOscilloscopio::capture() {
 }
 
 QCoro::Task<> TTestOscilloscopio::stopCapture() {
+    // Only a capture under way had a reader to end; without one the stop reports false although
+    // its ESC went out, and a refused start has told the operator already.
+    const bool wasCapturing = capturing_;
     capturing_ = false;
+    startSent_ = false;
     showCaptureCaption(QT_TR_NOOP("cattura"));
     const bool stopped = co_await endStream(&cDravo::StopTrace);
-    if (!stopped && controllerPresent(run_))
+    if (!stopped && wasCapturing && controllerPresent(run_))
         run_.information(tr("Fine funzione oscilloscopio... non eseguita!"));
 }
 
 QCoro::Task<> TTestOscilloscopio::closed(int result) {
     // Whichever way the window goes, its stream ends: also "Aggiorna", which opens it afresh.
-    if (capturing_)
+    // A start still waiting for its answer is followed on the lane by this stop, so the
+    // controller never streams on behind a closed window.
+    if (startSent_)
         co_await stopCapture();
     if (result != kUpdatePhase) {
         endClosing();

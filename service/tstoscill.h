@@ -78,6 +78,9 @@ private:
     QValueAxis* vertical_ = nullptr;
 
     bool capturing_ = false;
+    // A start has gone to the controller (or waits its turn on the lane) and no stop since: the
+    // controller may be streaming even when the start is refused or its answer has not come.
+    bool startSent_ = false;
     int phaseAtOpening_ = 0;
     int currentPhase_ = 0;
     // The reading window of the line captured, in points.
