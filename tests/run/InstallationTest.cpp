@@ -3,6 +3,7 @@
 #include "PrintedPages.h"
 #include "RunFixture.h"
 #include "SettingsTree.h"
+#include "SystemAccount.h"
 #include "kl2inst.h"
 #include "kl2passwd.h"
 #include "printboll.h"
@@ -172,8 +173,8 @@ TEST_F(Installation, PortChoices) {
 TEST_F(Installation, ConfirmingUnchangedValuesStillReconfiguresAndLogsNothing) {
     start();
     ASSERT_TRUE(openInstallation([](TInstallazione& dialog) { save(dialog); }));
-    EXPECT_TRUE(
-        log().contains("installazione (" + qgetenv("USER") + ") kpeso1: (assente) -> \"1000\""));
+    EXPECT_TRUE(log().contains("installazione (" + systemAccountName().toUtf8() +
+                               ") kpeso1: (assente) -> \"1000\""));
     ASSERT_TRUE(queryUntil([&] { return state().connected && !state().reconfigure; }));
     const QByteArray before = log();
     ASSERT_TRUE(openInstallation([](TInstallazione& dialog) { save(dialog); }));
@@ -314,9 +315,9 @@ TEST_F(Installation, SavedInstallationReachesTheControllerAndTheLog) {
     const QByteArray entries = log();
     for (const char* change : {"numlinee: \"2\" -> \"3\"", "numtazze: \"100\" -> \"120\"",
                                "kpeso1: \"1000\" -> \"1012\""})
-        EXPECT_EQ(
-            entries.count(QByteArray("installazione (") + qgetenv("USER") + ") " + change + "\r\n"),
-            1)
+        EXPECT_EQ(entries.count("installazione (" + systemAccountName().toUtf8() + ") " + change +
+                                "\r\n"),
+                  1)
             << change << "\n"
             << entries.toStdString();
     EXPECT_FALSE(entries.contains("kpeso2")) << "unchanged values are not logged";

@@ -75,6 +75,9 @@ protected:
 
     static void typeInto(QWidget& window, const QString& name, const QString& text) {
         QLineEdit* edit = field(window, name);
+        // A modal window is not always active yet when it is first seen shown, and Tab moves
+        // the focus only inside the active window.
+        QApplication::setActiveWindow(&window);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
