@@ -1,3 +1,4 @@
+#include "ArchiveReader.h"
 #include "FileSettingsStore.h"
 #include "MachineSettings.h"
 #include "PrintRequest.h"
@@ -15,10 +16,17 @@ int main(int argc, char* argv[]) {
 
     TPrintMain* window = nullptr;
     const auto show = [&window](const QString& text) { window->showError(text); };
-    TDataModule1 data;
+    // An archive that could not be opened (Orv never ran yet, the server was down) is tried
+    // again at every request.
+    ArchiveReader archive(
+        [](TDataModule1& data) { return data.openUserDatabase(TDataModule1::Access::ReadOnly); });
+    // The report form's own data module serves no print of the server: every note is read on
+    // the archive's thread. It stays closed.
+    TDataModule1 unused;
     SystemPrinter printer;
-    TPrint_boll printing(data, printer, {show, show});
+    TPrint_boll printing(unused, printer, {show, show});
     printing.setPrintedBy(QStringLiteral("Orvb " ORV_VERSION));
+    printing.setNoteReader([&archive](int num) { return archive.read(num); });
     // Of the settings only the PDF folder matters here, read afresh for every note printed.
     printing.setPdfFolder([&show] {
         MachineSettings settings;
@@ -29,15 +37,8 @@ int main(int argc, char* argv[]) {
     });
     TPrintMain mainWindow(printing);
     window = &mainWindow;
+    QObject::connect(&archive, &ArchiveReader::waiting, &mainWindow, &TPrintMain::showError);
 
-    // An archive that could not be opened (Orv never ran yet, the server was down) is tried
-    // again at every request.
-    const auto prepare = [&data, &mainWindow] {
-        if (!data.isOpen() && !data.openUserDatabase(TDataModule1::Access::ReadOnly))
-            mainWindow.showError(data.lastError());
-    };
-    prepare();
-    mainWindow.setBeforePrint(prepare);
     mainWindow.listen(kPrintServerPort);
     mainWindow.show();
     return QApplication::exec();

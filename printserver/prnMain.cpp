@@ -1,5 +1,6 @@
 #include "prnMain.h"
 
+#include "PrintClient.h"
 #include "PrintRequest.h"
 #include "RegionalFormats.h"
 #include "printboll.h"
@@ -10,7 +11,9 @@
 #include <QListWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TPrintMain::TPrintMain(TPrint_boll& printing, QWidget* parent)
     : QWidget(parent)
@@ -34,6 +37,7 @@ TPrintMain::TPrintMain(TPrint_boll& printing, QWidget* parent)
     layout->addLayout(heading);
     layout->addWidget(errors_, 1);
     connect(server_, &QTcpServer::newConnection, this, &TPrintMain::acceptClients);
+    connect(server_, &QTcpServer::acceptError, this, &TPrintMain::acceptFailed);
     showCounts();
 }
 
@@ -64,31 +68,82 @@ QStringList TPrintMain::shownErrors() const {
 }
 
 void TPrintMain::acceptClients() {
-    // Clients may stay connected as long as they like; the server never closes a connection.
-    while (QTcpSocket* client = server_->nextPendingConnection()) {
-        connect(client, &QTcpSocket::readyRead, this,
-                [this, client] { ServerSocket1ClientRead(*client); });
-        connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+    while (server_->hasPendingConnections()) {
+        // The others wait in the queue until a connection goes or has its answer.
+        if (int(clients_.size()) >= kMaxClients && !makeRoom())
+            return;
+        auto* client = new PrintClient(server_->nextPendingConnection(), idleMs, this);
+        clients_.push_back(client);
+        connect(client, &PrintClient::request, this, [this, client](const QByteArray& request) {
+            ServerSocket1ClientRead(*client, request);
+        });
+        connect(client, &PrintClient::gone, this, [this, client] { forget(client); });
     }
 }
 
-void TPrintMain::ServerSocket1ClientRead(QTcpSocket& client) {
+void TPrintMain::acceptLater() {
+    if (server_->hasPendingConnections())
+        QMetaObject::invokeMethod(this, &TPrintMain::acceptClients, Qt::QueuedConnection);
+}
+
+bool TPrintMain::makeRoom() {
+    const auto oldest = std::find_if(clients_.begin(), clients_.end(),
+                                     [](const PrintClient* c) { return c->closable(); });
+    if (oldest == clients_.end())
+        return false;
+    (*oldest)->close(); // gone forgets it
+    return true;
+}
+
+void TPrintMain::forget(PrintClient* client) {
+    clients_.erase(std::remove(clients_.begin(), clients_.end(), client), clients_.end());
+    client->deleteLater();
+    acceptLater();
+}
+
+void TPrintMain::ServerSocket1ClientRead(PrintClient& client, const QByteArray& request) {
     // Whatever one read brings is one request.
-    if (client.bytesAvailable() <= 0)
-        return;
-    const QByteArray request = client.readAll();
     const std::optional<int> note = requestedNote(request);
     if (!note) {
         ++refused_;
         showCounts();
-        showError(invalidRequestMessage(request));
+        const QString message = invalidRequestMessage(request);
+        showError(message);
+        client.answer(refusedAnswer(std::nullopt, message));
+        acceptLater();
         return;
     }
     ++taken_;
     showCounts();
-    if (beforePrint_)
-        beforePrint_();
-    printing_.requestNotePrint(*note, 1, false);
+    client.awaitAnswer();
+    printing_.requestNotePrint(*note, 1, false,
+                               [window = QPointer<TPrintMain>(this),
+                                client = QPointer<PrintClient>(&client),
+                                num = *note](const PrintOutcome& outcome) {
+                                   if (window)
+                                       window->answer(client, num, outcome);
+                               });
+}
+
+void TPrintMain::answer(const QPointer<PrintClient>& client, int note,
+                        const PrintOutcome& outcome) {
+    const QByteArray line = outcome.printed() ? printedAnswer(note, outcome.pdfProblem)
+                                              : refusedAnswer(note, outcome.notPrinted);
+    const QString lost = client ? client->answer(line) : tr("connessione chiusa dal client");
+    acceptLater();
+    // The client may print the note itself when it hears nothing: the one case of a note
+    // printed twice, named here.
+    if (!lost.isEmpty() && outcome.printed())
+        showError(tr("Bolla %1 stampata, ma il client non ha avuto la risposta (%2): potrebbe "
+                     "averla stampata anche lui")
+                      .arg(note)
+                      .arg(lost));
+}
+
+void TPrintMain::acceptFailed() {
+    showError(tr("Connessione non accettata: %1").arg(server_->errorString()));
+    server_->pauseAccepting();
+    QTimer::singleShot(acceptPauseMs, server_, [server = server_] { server->resumeAccepting(); });
 }
 
 void TPrintMain::showCounts() {

@@ -4,8 +4,11 @@
 #include "ReportArchive.h"
 #include "printboll.h"
 
+#include <QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
+#include <QFuture>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +155,99 @@ TEST_F(NotePrinting, RunningTotalsOfAProgramNotInTheArchiveAreRefused) {
     printing.printRunTotals(12, false);
     EXPECT_EQ(informations, QStringList{"errore programma in stampa"});
     EXPECT_TRUE(printer.printed.empty());
+}
+
+TEST_F(NotePrinting, EveryRequestLearnsHowItEnded) {
+    QStringList ended;
+    const auto record = [&ended](const QString& who) {
+        return [&ended, who](const PrintOutcome& outcome) {
+            ended << who + QStringLiteral(": ") +
+                         (outcome.printed() ? QStringLiteral("stampata") : outcome.notPrinted);
+        };
+    };
+    printing.requestNotePrint(3, 1, false, record(QStringLiteral("3")));
+    printing.requestNotePrint(4, 1, false, record(QStringLiteral("4")));
+    printing.requestNotePrint(4, 1, false, record(QStringLiteral("4 again")));
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended.size() == 3; }, 2000));
+    EXPECT_EQ(ended, QStringList({"3: non stampata: sostituita dalla richiesta della bolla 4",
+                                  "4: stampata", "4 again: stampata"}));
+    EXPECT_EQ(printer.printed.size(), 1u) << "the same note asked twice prints once";
+
+    ended.clear();
+    printing.requestNotePrint(99, 1, false, record(QStringLiteral("99")));
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended.size() == 1; }, 2000));
+    EXPECT_EQ(ended, QStringList{"99: errore bolla in stampa"});
+}
+
+TEST_F(NotePrinting, FailedPrintKeepsItsPdfCopyAndItsCallerHearsBeforeAnyBox) {
+    QTemporaryDir folder;
+    const QString copy =
+        QDir(folder.path())
+            .filePath(QStringLiteral("bolla_3_%1.pdf").arg(fileDate(QDate(2026, 3, 2))));
+    printer.failure = QStringLiteral("carta esaurita");
+    std::optional<PrintOutcome> outcome;
+    QStringList boxes;
+    TPrint_boll watched(archive.data, printer,
+                        {{}, [&](const QString& text) {
+                             boxes << text;
+                             EXPECT_TRUE(QFileInfo::exists(copy)) << "the box came first";
+                             EXPECT_TRUE(outcome) << "the caller heard after the box";
+                         }});
+    watched.setPdfFolder([&folder] { return folder.path(); });
+    watched.requestNotePrint(3, 1, false, [&outcome](const PrintOutcome& o) { outcome = o; });
+    ASSERT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.isEmpty(); }, 2000));
+    EXPECT_EQ(outcome->notPrinted, printer.failure);
+    EXPECT_TRUE(boxes.front().contains(printer.failure));
+
+    // A copy that cannot be written is told, and its caller hears it too.
+    outcome.reset();
+    boxes.clear();
+    printer.failure.clear();
+    watched.setPdfFolder([] { return QStringLiteral("/cartella/che/non/esiste"); });
+    watched.requestNotePrint(3, 1, false, [&outcome](const PrintOutcome& o) { outcome = o; });
+    ASSERT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.isEmpty(); }, 2000));
+    EXPECT_TRUE(outcome->printed());
+    EXPECT_FALSE(outcome->pdfProblem.isEmpty());
+    EXPECT_EQ(boxes, QStringList{outcome->pdfProblem});
+}
+
+// A note reader the test holds, as the print server's while the archive is locked.
+class HeldReader {
+public:
+    explicit HeldReader(TDataModule1& data)
+        : data_(data) {
+        gate_.start();
+    }
+
+    QCoro::Task<NoteToPrint> read(int num) {
+        asked << num;
+        co_await opened_;
+        co_return readNoteToPrint(data_, num);
+    }
+    void open() { gate_.finish(); }
+
+    QList<int> asked;
+
+private:
+    TDataModule1& data_;
+    QPromise<void> gate_;
+    QFuture<void> opened_ = gate_.future();
+};
+
+TEST_F(NotePrinting, OneRequestIsCarriedOutAtATimeAndTheNextFollows) {
+    HeldReader reader(archive.data);
+    printing.setNoteReader([&reader](int num) { return reader.read(num); });
+    printing.requestNotePrint(3, 1, false);
+    ASSERT_TRUE(QTest::qWaitFor([&reader] { return !reader.asked.isEmpty(); }, 2000));
+    printing.requestNotePrint(4, 1, false);
+    waitForTimer();
+    EXPECT_EQ(reader.asked, QList<int>{3}) << "a second read began while the first waits";
+    EXPECT_TRUE(printer.printed.empty());
+
+    reader.open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return printer.printed.size() == 2; }, 2000));
+    EXPECT_EQ(printer.printed[0].document.name, "Bolla 3");
+    EXPECT_EQ(printer.printed[1].document.name, "Bolla 4");
 }
 
 } // namespace

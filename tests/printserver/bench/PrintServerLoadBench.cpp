@@ -1,8 +1,10 @@
-// Orvb's server and report form in this process on an archive of 1 000 notes, clients on a
-// thread of their own over the loopback: 1 000 valid requests spread over 100 connections, then
+// Orvb's server and report form in this process on an archive of 1 000 notes, read on the
+// archive's own thread as Orvb does, clients on a thread of their own over the loopback: 1 000
+// valid requests spread over 10 connections (fewer than the server holds at most), then
 // 10 000 malformed ones each on a connection of its own, then one valid request. Prints what the
 // server took and refused, how many notes it printed (the 100 ms timer keeps only the latest
 // request of each interval), its memory before and after, and that it still served the last one.
+#include "ArchiveReader.h"
 #include "NotePage.h"
 #include "ReportPrinter.h"
 #include "SampleLot.h"
@@ -32,8 +34,8 @@
 namespace {
 
 constexpr int kNotes = 1000;
-constexpr int kConnections = 100;
-constexpr int kValidPerConnection = 10;
+constexpr int kConnections = 10;
+constexpr int kValidPerConnection = 100;
 constexpr int kMalformed = 10000;
 
 // Prints every page into a PDF in memory, as costly as a real print, and counts.
@@ -171,18 +173,20 @@ int main(int argc, char* argv[]) {
     DatabaseAlias alias;
     alias.sqliteFile = folder.filePath(QStringLiteral("orvdata"));
     TDataModule1 writer;
-    TDataModule1 reader;
-    if (!writer.open(alias) || !fillArchive(writer) ||
-        !reader.open(alias, TDataModule1::Access::ReadOnly)) {
-        std::fprintf(stderr, "archive: %s %s\n", qPrintable(writer.lastError()),
-                     qPrintable(reader.lastError()));
+    if (!writer.open(alias) || !fillArchive(writer)) {
+        std::fprintf(stderr, "archive: %s\n", qPrintable(writer.lastError()));
         return 1;
     }
+    writer.close();
 
     CountingPrinter printer;
     TPrintMain* window = nullptr;
     const auto show = [&window](const QString& text) { window->showError(text); };
-    TPrint_boll printing(reader, printer, {show, show});
+    ArchiveReader archive(
+        [&alias](TDataModule1& data) { return data.open(alias, TDataModule1::Access::ReadOnly); });
+    TDataModule1 unused;
+    TPrint_boll printing(unused, printer, {show, show});
+    printing.setNoteReader([&archive](int num) { return archive.read(num); });
     TPrintMain server(printing);
     window = &server;
     if (!server.listen(0))
@@ -245,7 +249,7 @@ int main(int argc, char* argv[]) {
     const long after = residentKb();
 
     std::printf("Orvb under load (server, report form and clients in one process, loopback)\n");
-    std::printf("  1 000 valid requests over 100 connections: %.0f ms; taken %d\n", validMs,
+    std::printf("  1 000 valid requests over 10 connections: %.0f ms; taken %d\n", validMs,
                 server.requestsTaken() - (served ? 1 : 0));
     std::printf("  10 000 malformed requests, one connection each: %.0f ms; refused %d\n",
                 malformedMs, server.requestsRefused());
@@ -257,8 +261,7 @@ int main(int argc, char* argv[]) {
                 int(server.shownErrors().size()));
     std::printf("  resident memory: %ld kB before, %ld kB after (%+ld kB)\n", before, after,
                 after - before);
-    std::printf("  connections the server still holds: %d\n",
-                int(server.findChildren<QTcpSocket*>().size()));
+    std::printf("  connections the server still holds: %d\n", server.heldConnections());
     std::printf(
         "  the same malformed flood on a bare Qt server that drops what it reads: %.0f ms\n",
         bareServerFlood());
