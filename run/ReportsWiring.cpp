@@ -53,27 +53,22 @@ void printListedProgram(TMain& window, TPrint_boll& printing) {
         window.boxes().error(TMain::tr("Programma %1 non stampato: %2").arg(entry->code, problem));
 }
 
-void printedHere(TMain& window, int note, const QString& why) {
-    const QString text =
-        TMain::tr("Server di stampa non raggiungibile (%1): bolla %2 stampata su questo PC")
-            .arg(why)
-            .arg(note);
-    window.statusBar()->showMessage(text, kStatusNoticeMs);
-    logEvent(text.toStdString() + "\r\n");
-}
-
-// The note of a lot that has just ended, handed to the print server, or to this PC's printer
-// when nobody answers there.
+// The note of a lot that has just ended: handed to the print server, or printed on this PC when
+// the server did not say it printed it. Ends once the note is printed or could not be; what
+// happened, when there is something to say, goes to the status bar and the event log.
 QCoro::Task<> printEndedLot(TMain& window, TPrint_boll& printing, PrintServerClient& server,
                             StoredNote note, bool stored) {
     const MachineSettings& settings = machineSettings();
     const LotPrintChoice choice{settings.ncopie, previewWanted(window), settings.txremoto == 1};
-    printLotNote(printing, server, note, stored, choice,
-                 [window = QPointer<TMain>(&window), num = note.num](const QString& why) {
-                     if (window && !window->closing())
-                         printedHere(*window, num, why);
-                 });
-    co_return;
+    const QPointer<TMain> alive(&window);
+    const LotNotePrinted printed = co_await printLotNote(printing, server, note, stored, choice);
+    if (!alive || window.closing())
+        co_return;
+    const QString notice = lotNoteNotice(note.num, printed);
+    if (notice.isEmpty())
+        co_return;
+    window.statusBar()->showMessage(notice, kStatusNoticeMs);
+    logEvent(notice.toStdString() + "\r\n");
 }
 
 } // namespace

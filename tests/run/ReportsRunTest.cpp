@@ -1,3 +1,4 @@
+#include "FakePrintServer.h"
 #include "LotNotePrint.h"
 #include "ModalWindow.h"
 #include "PrintedPages.h"
@@ -83,7 +84,9 @@ TEST_F(ReportsInTheRun, LotNoteGoesHereWhenThePrintServerIsNotThereAndSaysSo) {
     closed.close();
 
     window->startFlow(window->hooks().printLotNote(testNote(7), true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !printer.printed.empty(); }, 5000));
+    // The end of lot goes on once the note is printed and said so.
+    ASSERT_TRUE(settle(std::chrono::seconds(5)));
+    ASSERT_EQ(printer.printed.size(), 1u);
     EXPECT_EQ(printer.printed.front().document.name, "Bolla 7");
     EXPECT_EQ(printer.printed.front().copies, 2);
     const QString said = window->statusBar()->currentMessage();
@@ -110,5 +113,78 @@ TEST_F(ReportsInTheRun, NoteChosenFromTheListIsPreviewedWhenPreviewIsTicked) {
     EXPECT_TRUE(onOneLine(printer.previewed.front().text(), {"Numero Registrazione :", "7"}));
     EXPECT_TRUE(printer.printed.empty());
 }
+
+// One kind of print server at the end of a lot, and what Orv does with its note.
+struct ServerCase {
+    const char* name;
+    FakePrintServer::Peer peer;
+    QByteArray answer;
+    bool localPrintFails;
+    bool printedHere;
+    QString said; // part of the status line
+};
+
+void PrintTo(const ServerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LotNoteAndThePrintServer : public ReportsInTheRun,
+                                 public ::testing::WithParamInterface<ServerCase> {};
+
+TEST_P(LotNoteAndThePrintServer, NoteIsPrintedSomewhereOrSaidNotToBeBeforeTheEndOfLotGoesOn) {
+    const ServerCase& c = GetParam();
+    startPrinting(QStringLiteral("\"txremoto\"=\"1\"\n"));
+    FakePrintServer server(c.peer, c.answer);
+    server.held = true;
+    auto* client = window->findChild<PrintServerClient*>(QStringLiteral("ClientSocket1"));
+    client->port = server.port();
+    client->answerTimeoutMs = 500;
+    if (c.localPrintFails)
+        printer.failure = QStringLiteral("carta esaurita");
+
+    window->startFlow(window->hooks().printLotNote(testNote(7), true));
+    if (c.peer != FakePrintServer::Peer::Absent && c.peer != FakePrintServer::Peer::NeverReads) {
+        // Held at the server: the end of lot waits for it, and nothing is printed here yet.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.received() == "P7"; }, 5000));
+        EXPECT_EQ(window->flows().running(), 1);
+        EXPECT_TRUE(printer.printed.empty());
+        server.release();
+    }
+    ASSERT_TRUE(settle(std::chrono::seconds(10))) << "the end of lot waits for ever";
+    EXPECT_EQ(printer.printed.size(), c.printedHere ? 1u : 0u);
+    const QString said = window->statusBar()->currentMessage();
+    EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+    EXPECT_EQ(said.contains(QStringLiteral("stampata su questo PC")),
+              c.printedHere && !c.localPrintFails)
+        << said.toStdString();
+    EXPECT_TRUE(log().contains(said.toUtf8())) << log().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Peers, LotNoteAndThePrintServer,
+    ::testing::Values(
+        ServerCase{"AnswersOk", FakePrintServer::Peer::Answers, "OK 7\r\n", false, false,
+                   "Bolla 7 stampata dal server di stampa"},
+        ServerCase{"AnswersAnError", FakePrintServer::Peer::Answers,
+                   "ERR 7 nessuna stampante installata\r\n", false, true,
+                   "(nessuna stampante installata): bolla 7 stampata su questo PC"},
+        ServerCase{
+            "NeverReads", FakePrintServer::Peer::NeverReads, {}, false, true, "uscirà due volte"},
+        ServerCase{"ClosesAtOnce",
+                   FakePrintServer::Peer::ClosesAtOnce,
+                   {},
+                   false,
+                   true,
+                   "Nessuna risposta dal server di stampa"},
+        ServerCase{"AbsentAndThisPcFails",
+                   FakePrintServer::Peer::Absent,
+                   {},
+                   true,
+                   true,
+                   "bolla 7 NON stampata: carta esaurita"},
+        ServerCase{"AnswersAnErrorAndThisPcFails", FakePrintServer::Peer::Answers,
+                   "ERR 7 nessuna stampante installata\r\n", true, true,
+                   "bolla 7 NON stampata: carta esaurita"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
