@@ -10,6 +10,18 @@
 #include <QPrinter>
 #include <algorithm>
 
+namespace {
+
+std::unique_ptr<QPrinter> a4Printer() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setFullPage(true);
+    return printer;
+}
+
+} // namespace
+
 SystemPrinter::SystemPrinter(QWidget* parent)
     : QObject(parent)
     , parent_(parent) {}
@@ -17,28 +29,27 @@ SystemPrinter::SystemPrinter(QWidget* parent)
 SystemPrinter::~SystemPrinter() = default;
 
 QPrinter& SystemPrinter::printer() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setPageSize(QPageSize(QPageSize::A4));
-        printer_->setPageOrientation(QPageLayout::Portrait);
-        printer_->setFullPage(true);
-    }
+    if (!printer_)
+        printer_ = a4Printer();
     return *printer_;
 }
 
 QString SystemPrinter::print(const ReportDocument& document) {
-    QPrinter& target = printer();
+    const std::unique_ptr<QPrinter> chosen = std::move(chosen_);
+    QPrinter& target = chosen ? *chosen : printer();
     // Without a printer of the system Qt falls back to a PDF file nobody named.
     if (target.printerName().isEmpty() && target.outputFileName().isEmpty())
         return SystemPrinter::tr("nessuna stampante installata");
     target.setDocName(document.name);
-    return printReport(target, document, copies_);
+    return printReport(target, document, chosen ? chosen->copyCount() : copies_);
 }
 
 void SystemPrinter::preview(const ReportDocument& document) {
-    QPrinter& target = printer();
+    const std::unique_ptr<QPrinter> chosen = std::move(chosen_);
+    QPrinter& target = chosen ? *chosen : printer();
     target.setDocName(document.name);
-    target.setCopyCount(copies_);
+    if (!chosen)
+        target.setCopyCount(copies_);
     QPrintPreviewDialog dialog(&target, parent_);
     dialog.setObjectName(QStringLiteral("AnteprimaStampa"));
     dialog.setWindowTitle(document.name);
@@ -50,13 +61,13 @@ void SystemPrinter::preview(const ReportDocument& document) {
 }
 
 bool SystemPrinter::choose(QWidget* parent) {
-    QPrinter& target = printer();
-    target.setCopyCount(copies_);
-    QPrintDialog dialog(&target, parent ? parent : parent_);
+    std::unique_ptr<QPrinter> chosen = a4Printer();
+    chosen->setCopyCount(copies_);
+    QPrintDialog dialog(chosen.get(), parent ? parent : parent_);
     dialog.setObjectName(QStringLiteral("SceltaStampante"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    copies_ = target.copyCount();
+    chosen_ = std::move(chosen);
     return true;
 }
 

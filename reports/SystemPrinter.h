@@ -9,7 +9,8 @@ class QPrinter;
 
 // The system's default printer through the platform's print system (CUPS here), A4 portrait, the
 // page drawn from the paper's edge with its own margins. The printer is set up at the first
-// print, so a program that never prints never waits on the print system.
+// print, so a program that never prints never waits on the print system. The print dialog works
+// on a printer of its own, which the next print or preview takes and drops.
 class SystemPrinter final : public QObject, public ReportPrinter {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ private:
 
     QWidget* parent_;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> chosen_;
     int copies_ = 1;
 };
 

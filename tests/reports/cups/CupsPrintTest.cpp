@@ -1,3 +1,4 @@
+#include "CupsState.h"
 #include "PrintedPages.h"
 #include "ReportArchive.h"
 #include "SystemPrinter.h"
@@ -11,18 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Key and value lines of the state file the test run's CUPS script left.
-QMap<QString, QString> cupsState() {
-    QMap<QString, QString> state;
-    QFile file(QStringLiteral(ORV_CUPS_STATE_FILE));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (const qsizetype blank = line.indexOf(' '); blank > 0)
-                state.insert(QString::fromUtf8(line.left(blank)),
-                             QString::fromUtf8(line.mid(blank + 1)));
-    return state;
-}
 
 TEST(CupsPrint, NoteGoesThroughTheDefaultQueueAndComesOutAsAnA4Page) {
     const QMap<QString, QString> state = cupsState();
