@@ -1,21 +1,13 @@
 #include "printinstall.h"
 
-#include "MachineSettings.h"
-#include "NumberText.h"
 #include "RegionalFormats.h"
 #include "ReportCanvas.h"
 #include "ReportPrinter.h"
-#include "SerialPortChoice.h"
-#include "TareMode.h"
 
 #include <QCoreApplication>
 #include <QVector>
 
 namespace {
-
-QString aligned(int value, int width) {
-    return QString::fromStdString(rightAligned(value, std::size_t(width)));
-}
 
 // One line of the page: the label, right-aligned so that the "=" of a column line up, and its
 // value. An empty value with a label alone is a heading.
@@ -52,26 +44,6 @@ void drawColumn(ReportCanvas& canvas, int left, int top, const QVector<Entry>& c
 }
 
 } // namespace
-
-InstallationValues installationValues(const MachineSettings& s) {
-    InstallationValues v;
-    v.num_linee = QString::number(s.numlinee);
-    v.Num_tazze = aligned(s.numtazze, 4);
-    v.rit_tara = QString::number(s.delay_tara);
-    v.tipo_tara = tareItems().value(tareItemIndex(s));
-    v.dir_encoder = s.rotdirection ? Tprint_Install::tr("destra") : Tprint_Install::tr("sinistra");
-    v.zero_encoder = aligned(s.zeroencoder, 2);
-    for (int line = 0; line < 4; ++line) {
-        v.pi[line] = aligned(s.inenc[line], 2);
-        v.pf[line] = aligned(s.fienc[line], 2);
-        v.kappa[line] = aligned(s.kpeso[line], 4);
-        v.qual[line] = Tprint_Install::tr("Qualità%1").arg(s.qualitaL[line] + 1);
-    }
-    v.ser_centr = portItemText(s.porta_com);
-    v.ser_barcode = portItemText(s.porta_aux);
-    v.ser_scarti = portItemText(s.porta_scarti);
-    return v;
-}
 
 void drawInstallationPage(ReportCanvas& canvas, const InstallationValues& v,
                           const QString& printedAt) {

@@ -166,7 +166,7 @@ void InstallationCommands::printShown() {
         return;
     }
     const QString problem = Tprint_Install(window_.findChild<TPrint_boll*>()->printer())
-                                .printChosen(installationValues(values), dialog_);
+                                .printChosen(dialog_->shownValues(), dialog_);
     if (!problem.isEmpty())
         window_.boxes().error(TMain::tr("Installazione non stampata: %1").arg(problem));
 }

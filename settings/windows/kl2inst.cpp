@@ -283,6 +283,26 @@ void TInstallazione::showDirection() {
     direction_->setText(right_ ? tr("destra") : tr("sinistra"));
 }
 
+InstallationValues TInstallazione::shownValues() const {
+    InstallationValues shown;
+    shown.num_linee = lines_->currentText();
+    shown.Num_tazze = cups_->text();
+    shown.rit_tara = tareDelay_->text();
+    shown.tipo_tara = tare_->currentText();
+    shown.dir_encoder = direction_->text();
+    shown.zero_encoder = encoderZero_->text();
+    for (std::size_t line = 0; line < shown.pi.size(); ++line) {
+        shown.pi[line] = windowStart_[line]->text();
+        shown.pf[line] = windowEnd_[line]->text();
+        shown.kappa[line] = kappa_[line]->text();
+        shown.qual[line] = qualities_[line]->currentText();
+    }
+    shown.ser_centr = ports_[0]->currentText();
+    shown.ser_barcode = ports_[1]->currentText();
+    shown.ser_scarti = ports_[2]->currentText();
+    return shown;
+}
+
 void TInstallazione::setPrint(Print print) {
     print_ = std::move(print);
     printButton_->setEnabled(static_cast<bool>(print_));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FixedTexts.h"
+#include "InstallationValues.h"
 
 #include <QDialog>
 #include <array>
@@ -44,6 +45,8 @@ public:
     QString readBack(MachineSettings& settings, bool& magnetThreeStep) const;
 
     bool rightDirection() const { return right_; }
+    // What the controls show now, typed texts as typed, for the installation report.
+    InstallationValues shownValues() const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "ProgramStore.h"
 #include "ReportArchive.h"
 #include "ReportCanvas.h"
+#include "ShownInstallation.h"
 #include "printboll.h"
 #include "printinstall.h"
 #include "printprog.h"
@@ -48,7 +49,7 @@ TEST_P(ReportLanguages, PagesPrintTheModulesCaptionsAroundTheArchivesData) {
     const std::optional<ProgramRecord> program = findProgram(archive.data, QStringLiteral("05"));
     ASSERT_TRUE(program);
     ASSERT_EQ(TPrint_Prog(printer).print(*program, false), QString());
-    ASSERT_EQ(Tprint_Install(printer).print(installationValues(MachineSettings())), QString());
+    ASSERT_EQ(Tprint_Install(printer).print(shownInstallation(MachineSettings())), QString());
     ASSERT_EQ(printer.printed.size(), 3u);
 
     const QString note = printer.printed[0].text();

@@ -2,6 +2,7 @@
 #include "PrintedPages.h"
 #include "ReportArchive.h"
 #include "ReportCanvas.h"
+#include "ShownInstallation.h"
 #include "SystemPrinter.h"
 #include "printinstall.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 ReportDocument samplePage() {
-    return Tprint_Install::QuickRep_inst(installationValues(MachineSettings()),
+    return Tprint_Install::QuickRep_inst(shownInstallation(MachineSettings()),
                                          QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
 }
 

@@ -2,10 +2,14 @@
 #include "PrintedPages.h"
 #include "ProgramStore.h"
 #include "ReportArchive.h"
+#include "ShownInstallation.h"
 #include "printboll.h"
 #include "printinstall.h"
 #include "printprog.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,7 +130,7 @@ TEST(InstallationPage, ShowsTheDialogsTextsAndZeroForTheEndOfSample) {
     settings.qualitaL[3] = 4;
     settings.porta_scarti = 0;
     RecordingPrinter printer;
-    ASSERT_EQ(Tprint_Install(printer).print(installationValues(settings)), QString());
+    ASSERT_EQ(Tprint_Install(printer).print(shownInstallation(settings)), QString());
     ASSERT_EQ(printer.printed.size(), 1u);
     const QString page = printer.printed.front().text();
     EXPECT_TRUE(onOneLine(page, {"STAMPA INSTALLAZIONE"}));
@@ -142,8 +146,30 @@ TEST(InstallationPage, ShowsTheDialogsTextsAndZeroForTheEndOfSample) {
     EXPECT_TRUE(onOneLine(page, {"Scarti", "=", "non abilitata"}));
 
     printer.chooseAnswer = false;
-    Tprint_Install(printer).printChosen(installationValues(settings), nullptr);
+    Tprint_Install(printer).printChosen(shownInstallation(settings), nullptr);
     EXPECT_EQ(printer.printed.size(), 1u) << "a cancelled printer choice prints nothing";
+}
+
+TEST(InstallationPage, PrintsWhatTheDialogShowsNotTheStoredSettings) {
+    // The station's list ends at COM2: its stored COM3 leaves the list blank.
+    MachineSettings settings;
+    settings.porta_scarti = 3;
+    TInstallazione dialog;
+    dialog.fill(settings, false, true);
+    ASSERT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("ComSel3"))->currentText(), QString());
+    // A value typed and not saved prints as typed.
+    auto* kappa = dialog.findChild<QLineEdit*>(QStringLiteral("Kappa2"));
+    kappa->clear();
+    QTest::keyClicks(kappa, QStringLiteral("4321"));
+
+    RecordingPrinter printer;
+    ASSERT_EQ(Tprint_Install(printer).print(dialog.shownValues()), QString());
+    ASSERT_EQ(printer.printed.size(), 1u);
+    const QString page = printer.printed.front().text();
+    EXPECT_FALSE(page.contains(QStringLiteral("COM3"))) << page.toStdString();
+    // Nothing after the station's "=" but the other column's line beside it.
+    EXPECT_TRUE(onOneLine(page, {"Scarti", "=", "L4 =", "1000"})) << page.toStdString();
+    EXPECT_TRUE(onOneLine(page, {"L2 =", "4321"}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "MachineSettings.h"
 #include "NotePage.h"
 #include "SampleLot.h"
+#include "kl2inst.h"
 #include "printinstall.h"
 #include "printprog.h"
 
@@ -58,6 +59,11 @@ int main(int argc, char* argv[]) {
     settings.numlinee = 4;
     settings.numtazze = 312;
     settings.qualitaL = {0, 1, 2, 4};
+    settings.porta_com = 3;
+    settings.porta_scarti = 1;
+    // The installation report prints what the installation dialog shows.
+    TInstallazione installation;
+    installation.fill(settings, false, true);
 
     bool ok = write(folder, QStringLiteral("report-note.pdf"),
                     gradeSheetDocument(noteSheet(grams, program, NoteReport::QuickRep1, context),
@@ -74,7 +80,7 @@ int main(int argc, char* argv[]) {
                TPrint_Prog::QuickRep1(program, kPrinted)) &&
          ok;
     ok = write(folder, QStringLiteral("report-installation.pdf"),
-               Tprint_Install::QuickRep_inst(installationValues(settings), kPrinted)) &&
+               Tprint_Install::QuickRep_inst(installation.shownValues(), kPrinted)) &&
          ok;
     return ok ? 0 : 1;
 }
