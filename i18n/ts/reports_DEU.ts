@@ -92,6 +92,42 @@
         <source>nessuna risposta entro %1 ms</source>
         <translation>keine Antwort innerhalb von %1 ms</translation>
     </message>
+    <message>
+        <source>nessuna connessione entro %1 ms</source>
+        <translation>keine Verbindung innerhalb von %1 ms</translation>
+    </message>
+    <message>
+        <source>risposta non valida: %1</source>
+        <translation>ungültige Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Bolla %1 stampata dal server di stampa</source>
+        <translation>Lieferschein %1 vom Druckserver gedruckt</translation>
+    </message>
+    <message>
+        <source>Bolla %1 non stampata: %2</source>
+        <translation>Lieferschein %1 nicht gedruckt: %2</translation>
+    </message>
+    <message>
+        <source>bolla %1 stampata su questo PC</source>
+        <translation>Lieferschein %1 auf diesem PC gedruckt</translation>
+    </message>
+    <message>
+        <source>bolla %1 NON stampata: %2</source>
+        <translation>Lieferschein %1 NICHT gedruckt: %2</translation>
+    </message>
+    <message>
+        <source>Server di stampa non raggiungibile (%1): %2</source>
+        <translation>Druckserver nicht erreichbar (%1): %2</translation>
+    </message>
+    <message>
+        <source>Il server di stampa non ha stampato la bolla (%1): %2</source>
+        <translation>Der Druckserver hat den Lieferschein nicht gedruckt (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal server di stampa (%1): %2; se il server la stampa più tardi, uscirà due volte</source>
+        <translation>Keine Antwort vom Druckserver (%1): %2; druckt der Server ihn später, kommt er zweimal heraus</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -168,21 +204,17 @@
         <source>%1 non stampata: %2</source>
         <translation>%1 nicht gedruckt: %2</translation>
     </message>
+    <message>
+        <source>stampa annullata: programma in chiusura</source>
+        <translation>Druck abgebrochen: das Programm wird beendet</translation>
+    </message>
+    <message>
+        <source>non stampata: sostituita dalla richiesta della bolla %1</source>
+        <translation>nicht gedruckt: ersetzt durch den Auftrag für Lieferschein %1</translation>
+    </message>
 </context>
 <context>
     <name>Tprint_Install</name>
-    <message>
-        <source>destra</source>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>sinistra</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>Qualità%1</source>
-        <translation>Qualität%1</translation>
-    </message>
     <message>
         <source>STAMPA INSTALLAZIONE</source>
         <translation>INSTALLATIONSBERICHT</translation>

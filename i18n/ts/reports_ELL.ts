@@ -92,6 +92,42 @@
         <source>nessuna risposta entro %1 ms</source>
         <translation>καμία απάντηση εντός %1 ms</translation>
     </message>
+    <message>
+        <source>nessuna connessione entro %1 ms</source>
+        <translation>καμία σύνδεση εντός %1 ms</translation>
+    </message>
+    <message>
+        <source>risposta non valida: %1</source>
+        <translation>μη έγκυρη απάντηση: %1</translation>
+    </message>
+    <message>
+        <source>Bolla %1 stampata dal server di stampa</source>
+        <translation>Το δελτίο %1 τυπώθηκε από τον διακομιστή εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>Bolla %1 non stampata: %2</source>
+        <translation>Το δελτίο %1 δεν τυπώθηκε: %2</translation>
+    </message>
+    <message>
+        <source>bolla %1 stampata su questo PC</source>
+        <translation>το δελτίο %1 τυπώθηκε σε αυτόν τον υπολογιστή</translation>
+    </message>
+    <message>
+        <source>bolla %1 NON stampata: %2</source>
+        <translation>το δελτίο %1 ΔΕΝ τυπώθηκε: %2</translation>
+    </message>
+    <message>
+        <source>Server di stampa non raggiungibile (%1): %2</source>
+        <translation>Ο διακομιστής εκτύπωσης δεν είναι προσβάσιμος (%1): %2</translation>
+    </message>
+    <message>
+        <source>Il server di stampa non ha stampato la bolla (%1): %2</source>
+        <translation>Ο διακομιστής εκτύπωσης δεν τύπωσε το δελτίο (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal server di stampa (%1): %2; se il server la stampa più tardi, uscirà due volte</source>
+        <translation>Καμία απάντηση από τον διακομιστή εκτύπωσης (%1): %2· αν ο διακομιστής το τυπώσει αργότερα, θα βγει δύο φορές</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -168,21 +204,17 @@
         <source>%1 non stampata: %2</source>
         <translation>%1 δεν εκτυπώθηκε: %2</translation>
     </message>
+    <message>
+        <source>stampa annullata: programma in chiusura</source>
+        <translation>η εκτύπωση ακυρώθηκε: το πρόγραμμα κλείνει</translation>
+    </message>
+    <message>
+        <source>non stampata: sostituita dalla richiesta della bolla %1</source>
+        <translation>δεν τυπώθηκε: αντικαταστάθηκε από το αίτημα του δελτίου %1</translation>
+    </message>
 </context>
 <context>
     <name>Tprint_Install</name>
-    <message>
-        <source>destra</source>
-        <translation>δεξιά</translation>
-    </message>
-    <message>
-        <source>sinistra</source>
-        <translation>αριστερά</translation>
-    </message>
-    <message>
-        <source>Qualità%1</source>
-        <translation>Ποιότητα%1</translation>
-    </message>
     <message>
         <source>STAMPA INSTALLAZIONE</source>
         <translation>ΑΝΑΦΟΡΑ ΕΓΚΑΤΑΣΤΑΣΗΣ</translation>

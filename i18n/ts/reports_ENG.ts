@@ -92,6 +92,42 @@
         <source>nessuna risposta entro %1 ms</source>
         <translation>no answer within %1 ms</translation>
     </message>
+    <message>
+        <source>nessuna connessione entro %1 ms</source>
+        <translation>no connection within %1 ms</translation>
+    </message>
+    <message>
+        <source>risposta non valida: %1</source>
+        <translation>invalid answer: %1</translation>
+    </message>
+    <message>
+        <source>Bolla %1 stampata dal server di stampa</source>
+        <translation>Delivery note %1 printed by the print server</translation>
+    </message>
+    <message>
+        <source>Bolla %1 non stampata: %2</source>
+        <translation>Delivery note %1 not printed: %2</translation>
+    </message>
+    <message>
+        <source>bolla %1 stampata su questo PC</source>
+        <translation>delivery note %1 printed on this PC</translation>
+    </message>
+    <message>
+        <source>bolla %1 NON stampata: %2</source>
+        <translation>delivery note %1 NOT printed: %2</translation>
+    </message>
+    <message>
+        <source>Server di stampa non raggiungibile (%1): %2</source>
+        <translation>Print server unreachable (%1): %2</translation>
+    </message>
+    <message>
+        <source>Il server di stampa non ha stampato la bolla (%1): %2</source>
+        <translation>The print server did not print the delivery note (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal server di stampa (%1): %2; se il server la stampa più tardi, uscirà due volte</source>
+        <translation>No answer from the print server (%1): %2; if the server prints it later, it will come out twice</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -168,21 +204,17 @@
         <source>%1 non stampata: %2</source>
         <translation>%1 not printed: %2</translation>
     </message>
+    <message>
+        <source>stampa annullata: programma in chiusura</source>
+        <translation>print cancelled: the program is closing</translation>
+    </message>
+    <message>
+        <source>non stampata: sostituita dalla richiesta della bolla %1</source>
+        <translation>not printed: replaced by the request for delivery note %1</translation>
+    </message>
 </context>
 <context>
     <name>Tprint_Install</name>
-    <message>
-        <source>destra</source>
-        <translation>right</translation>
-    </message>
-    <message>
-        <source>sinistra</source>
-        <translation>left</translation>
-    </message>
-    <message>
-        <source>Qualità%1</source>
-        <translation>Quality%1</translation>
-    </message>
     <message>
         <source>STAMPA INSTALLAZIONE</source>
         <translation>INSTALLATION REPORT</translation>

@@ -92,6 +92,42 @@
         <source>nessuna risposta entro %1 ms</source>
         <translation>ninguna respuesta en %1 ms</translation>
     </message>
+    <message>
+        <source>nessuna connessione entro %1 ms</source>
+        <translation>ninguna conexión en %1 ms</translation>
+    </message>
+    <message>
+        <source>risposta non valida: %1</source>
+        <translation>respuesta no válida: %1</translation>
+    </message>
+    <message>
+        <source>Bolla %1 stampata dal server di stampa</source>
+        <translation>Albarán %1 impreso por el servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Bolla %1 non stampata: %2</source>
+        <translation>Albarán %1 no impreso: %2</translation>
+    </message>
+    <message>
+        <source>bolla %1 stampata su questo PC</source>
+        <translation>albarán %1 impreso en este PC</translation>
+    </message>
+    <message>
+        <source>bolla %1 NON stampata: %2</source>
+        <translation>albarán %1 NO impreso: %2</translation>
+    </message>
+    <message>
+        <source>Server di stampa non raggiungibile (%1): %2</source>
+        <translation>Servidor de impresión no disponible (%1): %2</translation>
+    </message>
+    <message>
+        <source>Il server di stampa non ha stampato la bolla (%1): %2</source>
+        <translation>El servidor de impresión no imprimió el albarán (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal server di stampa (%1): %2; se il server la stampa più tardi, uscirà due volte</source>
+        <translation>Ninguna respuesta del servidor de impresión (%1): %2; si el servidor lo imprime más tarde, saldrá dos veces</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -168,21 +204,17 @@
         <source>%1 non stampata: %2</source>
         <translation>%1 no impreso: %2</translation>
     </message>
+    <message>
+        <source>stampa annullata: programma in chiusura</source>
+        <translation>impresión cancelada: el programa se está cerrando</translation>
+    </message>
+    <message>
+        <source>non stampata: sostituita dalla richiesta della bolla %1</source>
+        <translation>no impreso: sustituido por la solicitud del albarán %1</translation>
+    </message>
 </context>
 <context>
     <name>Tprint_Install</name>
-    <message>
-        <source>destra</source>
-        <translation>derecha</translation>
-    </message>
-    <message>
-        <source>sinistra</source>
-        <translation>izquierda</translation>
-    </message>
-    <message>
-        <source>Qualità%1</source>
-        <translation>Calidad%1</translation>
-    </message>
     <message>
         <source>STAMPA INSTALLAZIONE</source>
         <translation>INFORME DE INSTALACIÓN</translation>

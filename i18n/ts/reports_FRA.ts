@@ -92,6 +92,42 @@
         <source>nessuna risposta entro %1 ms</source>
         <translation>aucune réponse en %1 ms</translation>
     </message>
+    <message>
+        <source>nessuna connessione entro %1 ms</source>
+        <translation>aucune connexion en %1 ms</translation>
+    </message>
+    <message>
+        <source>risposta non valida: %1</source>
+        <translation>réponse non valide : %1</translation>
+    </message>
+    <message>
+        <source>Bolla %1 stampata dal server di stampa</source>
+        <translation>Bon %1 imprimé par le serveur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Bolla %1 non stampata: %2</source>
+        <translation>Bon %1 non imprimé : %2</translation>
+    </message>
+    <message>
+        <source>bolla %1 stampata su questo PC</source>
+        <translation>bon %1 imprimé sur ce PC</translation>
+    </message>
+    <message>
+        <source>bolla %1 NON stampata: %2</source>
+        <translation>bon %1 NON imprimé : %2</translation>
+    </message>
+    <message>
+        <source>Server di stampa non raggiungibile (%1): %2</source>
+        <translation>Serveur d&apos;impression injoignable (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Il server di stampa non ha stampato la bolla (%1): %2</source>
+        <translation>Le serveur d&apos;impression n&apos;a pas imprimé le bon (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal server di stampa (%1): %2; se il server la stampa più tardi, uscirà due volte</source>
+        <translation>Aucune réponse du serveur d&apos;impression (%1) : %2 ; si le serveur l&apos;imprime plus tard, il sortira deux fois</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -168,21 +204,17 @@
         <source>%1 non stampata: %2</source>
         <translation>%1 non imprimé : %2</translation>
     </message>
+    <message>
+        <source>stampa annullata: programma in chiusura</source>
+        <translation>impression annulée : le programme se ferme</translation>
+    </message>
+    <message>
+        <source>non stampata: sostituita dalla richiesta della bolla %1</source>
+        <translation>non imprimé : remplacé par la demande du bon %1</translation>
+    </message>
 </context>
 <context>
     <name>Tprint_Install</name>
-    <message>
-        <source>destra</source>
-        <translation>droite</translation>
-    </message>
-    <message>
-        <source>sinistra</source>
-        <translation>gauche</translation>
-    </message>
-    <message>
-        <source>Qualità%1</source>
-        <translation>Qualité%1</translation>
-    </message>
     <message>
         <source>STAMPA INSTALLAZIONE</source>
         <translation>RAPPORT D&apos;INSTALLATION</translation>

@@ -92,6 +92,42 @@
         <source>nessuna risposta entro %1 ms</source>
         <translation>nessuna risposta entro %1 ms</translation>
     </message>
+    <message>
+        <source>nessuna connessione entro %1 ms</source>
+        <translation>nessuna connessione entro %1 ms</translation>
+    </message>
+    <message>
+        <source>risposta non valida: %1</source>
+        <translation>risposta non valida: %1</translation>
+    </message>
+    <message>
+        <source>Bolla %1 stampata dal server di stampa</source>
+        <translation>Bolla %1 stampata dal server di stampa</translation>
+    </message>
+    <message>
+        <source>Bolla %1 non stampata: %2</source>
+        <translation>Bolla %1 non stampata: %2</translation>
+    </message>
+    <message>
+        <source>bolla %1 stampata su questo PC</source>
+        <translation>bolla %1 stampata su questo PC</translation>
+    </message>
+    <message>
+        <source>bolla %1 NON stampata: %2</source>
+        <translation>bolla %1 NON stampata: %2</translation>
+    </message>
+    <message>
+        <source>Server di stampa non raggiungibile (%1): %2</source>
+        <translation>Server di stampa non raggiungibile (%1): %2</translation>
+    </message>
+    <message>
+        <source>Il server di stampa non ha stampato la bolla (%1): %2</source>
+        <translation>Il server di stampa non ha stampato la bolla (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal server di stampa (%1): %2; se il server la stampa più tardi, uscirà due volte</source>
+        <translation>Nessuna risposta dal server di stampa (%1): %2; se il server la stampa più tardi, uscirà due volte</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -168,21 +204,17 @@
         <source>%1 non stampata: %2</source>
         <translation>%1 non stampata: %2</translation>
     </message>
+    <message>
+        <source>stampa annullata: programma in chiusura</source>
+        <translation>stampa annullata: programma in chiusura</translation>
+    </message>
+    <message>
+        <source>non stampata: sostituita dalla richiesta della bolla %1</source>
+        <translation>non stampata: sostituita dalla richiesta della bolla %1</translation>
+    </message>
 </context>
 <context>
     <name>Tprint_Install</name>
-    <message>
-        <source>destra</source>
-        <translation>destra</translation>
-    </message>
-    <message>
-        <source>sinistra</source>
-        <translation>sinistra</translation>
-    </message>
-    <message>
-        <source>Qualità%1</source>
-        <translation>Qualità%1</translation>
-    </message>
     <message>
         <source>STAMPA INSTALLAZIONE</source>
         <translation>STAMPA INSTALLAZIONE</translation>

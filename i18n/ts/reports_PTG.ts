@@ -92,6 +92,42 @@
         <source>nessuna risposta entro %1 ms</source>
         <translation>nenhuma resposta em %1 ms</translation>
     </message>
+    <message>
+        <source>nessuna connessione entro %1 ms</source>
+        <translation>nenhuma ligação em %1 ms</translation>
+    </message>
+    <message>
+        <source>risposta non valida: %1</source>
+        <translation>resposta inválida: %1</translation>
+    </message>
+    <message>
+        <source>Bolla %1 stampata dal server di stampa</source>
+        <translation>Guia %1 impressa pelo servidor de impressão</translation>
+    </message>
+    <message>
+        <source>Bolla %1 non stampata: %2</source>
+        <translation>Guia %1 não impressa: %2</translation>
+    </message>
+    <message>
+        <source>bolla %1 stampata su questo PC</source>
+        <translation>guia %1 impressa neste PC</translation>
+    </message>
+    <message>
+        <source>bolla %1 NON stampata: %2</source>
+        <translation>guia %1 NÃO impressa: %2</translation>
+    </message>
+    <message>
+        <source>Server di stampa non raggiungibile (%1): %2</source>
+        <translation>Servidor de impressão inacessível (%1): %2</translation>
+    </message>
+    <message>
+        <source>Il server di stampa non ha stampato la bolla (%1): %2</source>
+        <translation>O servidor de impressão não imprimiu a guia (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal server di stampa (%1): %2; se il server la stampa più tardi, uscirà due volte</source>
+        <translation>Nenhuma resposta do servidor de impressão (%1): %2; se o servidor a imprimir mais tarde, sairá duas vezes</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -168,21 +204,17 @@
         <source>%1 non stampata: %2</source>
         <translation>%1 não impressa: %2</translation>
     </message>
+    <message>
+        <source>stampa annullata: programma in chiusura</source>
+        <translation>impressão cancelada: o programa está a fechar</translation>
+    </message>
+    <message>
+        <source>non stampata: sostituita dalla richiesta della bolla %1</source>
+        <translation>não impressa: substituída pelo pedido da guia %1</translation>
+    </message>
 </context>
 <context>
     <name>Tprint_Install</name>
-    <message>
-        <source>destra</source>
-        <translation>direita</translation>
-    </message>
-    <message>
-        <source>sinistra</source>
-        <translation>esquerda</translation>
-    </message>
-    <message>
-        <source>Qualità%1</source>
-        <translation>Qualidade%1</translation>
-    </message>
     <message>
         <source>STAMPA INSTALLAZIONE</source>
         <translation>RELATÓRIO DE INSTALAÇÃO</translation>

@@ -534,10 +534,6 @@ Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest di
         <translation>Programm %1 nicht gedruckt: %2</translation>
     </message>
     <message>
-        <source>Server di stampa non raggiungibile (%1): bolla %2 stampata su questo PC</source>
-        <translation>Druckserver nicht erreichbar (%1): Lieferschein %2 auf diesem PC gedruckt</translation>
-    </message>
-    <message>
         <source>Com non disponibile nel computer, il programma terminera!</source>
         <translation>COM-Schnittstelle am Computer nicht verfügbar, das Programm wird beendet!</translation>
     </message>

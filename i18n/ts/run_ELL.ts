@@ -534,10 +534,6 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <translation>Το πρόγραμμα %1 δεν εκτυπώθηκε: %2</translation>
     </message>
     <message>
-        <source>Server di stampa non raggiungibile (%1): bolla %2 stampata su questo PC</source>
-        <translation>Ο διακομιστής εκτύπωσης δεν είναι προσβάσιμος (%1): το δελτίο αποστολής %2 εκτυπώθηκε σε αυτόν τον υπολογιστή</translation>
-    </message>
-    <message>
         <source>Com non disponibile nel computer, il programma terminera!</source>
         <translation>Η θύρα COM δεν είναι διαθέσιμη στον υπολογιστή, το πρόγραμμα θα τερματιστεί!</translation>
     </message>

@@ -534,10 +534,6 @@ The totals were not zeroed. Once the cause is removed, press F9: it reads the sa
         <translation>Program %1 not printed: %2</translation>
     </message>
     <message>
-        <source>Server di stampa non raggiungibile (%1): bolla %2 stampata su questo PC</source>
-        <translation>Print server not reachable (%1): delivery note %2 printed on this PC</translation>
-    </message>
-    <message>
         <source>Com non disponibile nel computer, il programma terminera!</source>
         <translation>COM port not available on this computer, the program will end!</translation>
     </message>

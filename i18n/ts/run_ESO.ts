@@ -534,10 +534,6 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
         <translation>Programa %1 no impreso: %2</translation>
     </message>
     <message>
-        <source>Server di stampa non raggiungibile (%1): bolla %2 stampata su questo PC</source>
-        <translation>Servidor de impresión no accesible (%1): albarán %2 impreso en este PC</translation>
-    </message>
-    <message>
         <source>Com non disponibile nel computer, il programma terminera!</source>
         <translation>Puerto COM no disponible en el ordenador, ¡el programa terminará!</translation>
     </message>

@@ -534,10 +534,6 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
         <translation>Programme %1 non imprimé : %2</translation>
     </message>
     <message>
-        <source>Server di stampa non raggiungibile (%1): bolla %2 stampata su questo PC</source>
-        <translation>Serveur d&apos;impression injoignable (%1) : bon de livraison %2 imprimé sur ce PC</translation>
-    </message>
-    <message>
         <source>Com non disponibile nel computer, il programma terminera!</source>
         <translation>Port COM non disponible sur l&apos;ordinateur, le programme va se terminer !</translation>
     </message>

@@ -534,10 +534,6 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <translation>Programma %1 non stampato: %2</translation>
     </message>
     <message>
-        <source>Server di stampa non raggiungibile (%1): bolla %2 stampata su questo PC</source>
-        <translation>Server di stampa non raggiungibile (%1): bolla %2 stampata su questo PC</translation>
-    </message>
-    <message>
         <source>Com non disponibile nel computer, il programma terminera!</source>
         <translation>Com non disponibile nel computer, il programma terminera!</translation>
     </message>

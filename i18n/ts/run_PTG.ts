@@ -534,10 +534,6 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
         <translation>Programa %1 não impresso: %2</translation>
     </message>
     <message>
-        <source>Server di stampa non raggiungibile (%1): bolla %2 stampata su questo PC</source>
-        <translation>Servidor de impressão inacessível (%1): guia de remessa %2 impressa neste PC</translation>
-    </message>
-    <message>
         <source>Com non disponibile nel computer, il programma terminera!</source>
         <translation>Porta COM não disponível no computador, o programa vai terminar!</translation>
     </message>
