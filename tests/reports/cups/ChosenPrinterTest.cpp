@@ -1,4 +1,4 @@
-#include "CupsState.h"
+#include "CupsQueue.h"
 #include "PrintedPages.h"
 #include "QtPrinting.h"
 #include "ReportArchive.h"
@@ -46,19 +46,7 @@ void printToFileInTheDialog(const QString& file, QString* seen) {
     });
 }
 
-TEST(CupsPrint, PrintDialogsFileServesOneReportAndTheNextNoteGoesToTheDefaultQueue) {
-    const QMap<QString, QString> state = cupsState();
-    if (state.contains(QStringLiteral("unavailable")))
-        GTEST_SKIP() << "CUPS cannot run here: "
-                     << state.value(QStringLiteral("unavailable")).toStdString();
-    ASSERT_TRUE(state.contains(QStringLiteral("out"))) << "the CUPS script left no state";
-    ASSERT_EQ(QPrinterInfo::defaultPrinterName(), "PDF");
-    const QDir out(state.value(QStringLiteral("out")));
-    const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-
-    ReportArchive archive;
-    archive.storeProgram(QStringLiteral("05"), QStringLiteral("Mele golden"));
-    archive.store(ReportArchive::note(15));
+TEST_F(CupsQueue, PrintDialogsFileServesOneReportAndTheNextNoteGoesToTheDefaultQueue) {
     SystemPrinter printer;
     TPrint_boll printing(archive.data, printer, {[](const QString&) {}, [](const QString&) {}});
 
@@ -79,16 +67,8 @@ TEST(CupsPrint, PrintDialogsFileServesOneReportAndTheNextNoteGoesToTheDefaultQue
     printing.requestNotePrint(15, 1, false, [&outcome](const PrintOutcome& o) { outcome = o; });
     ASSERT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 10000));
     EXPECT_TRUE(outcome->printed()) << outcome->notPrinted.toStdString();
-    QString produced;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files))
-                if (!before.contains(name) && name.contains(QStringLiteral("Bolla_15")))
-                    produced = out.filePath(name);
-            return !produced.isEmpty();
-        },
-        60000))
-        << "the note did not reach the default queue";
+    const QString produced = notePdf();
+    EXPECT_FALSE(produced.isEmpty()) << "the note did not reach the default queue";
     EXPECT_EQ(QFileInfo(chosen).lastModified(), written) << "the note went into the chosen file";
     EXPECT_EQ(QFileInfo(chosen).size(), size);
     EXPECT_EQ(printer.copies(), 1) << "the dialog's copies stayed for the reports after it";

@@ -1,4 +1,4 @@
-#include "CupsState.h"
+#include "CupsQueue.h"
 #include "PrintedPages.h"
 #include "ReportArchive.h"
 #include "SystemPrinter.h"
@@ -13,19 +13,7 @@
 
 namespace {
 
-TEST(CupsPrint, NoteGoesThroughTheDefaultQueueAndComesOutAsAnA4Page) {
-    const QMap<QString, QString> state = cupsState();
-    if (state.contains(QStringLiteral("unavailable")))
-        GTEST_SKIP() << "CUPS cannot run here: "
-                     << state.value(QStringLiteral("unavailable")).toStdString();
-    ASSERT_TRUE(state.contains(QStringLiteral("out"))) << "the CUPS script left no state";
-    ASSERT_EQ(QPrinterInfo::defaultPrinterName(), "PDF");
-
-    const QDir out(state.value(QStringLiteral("out")));
-    const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    ReportArchive archive;
-    archive.storeProgram(QStringLiteral("05"), QStringLiteral("Mele golden"));
-    archive.store(ReportArchive::note(15));
+TEST_F(CupsQueue, NoteGoesThroughTheDefaultQueueAndComesOutAsAnA4Page) {
     SystemPrinter printer;
     QStringList errors;
     TPrint_boll printing(archive.data, printer,
@@ -33,16 +21,8 @@ TEST(CupsPrint, NoteGoesThroughTheDefaultQueueAndComesOutAsAnA4Page) {
     printing.printNoteFromList(15, false, false);
     ASSERT_EQ(errors, QStringList());
 
-    QString produced;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files))
-                if (!before.contains(name) && name.contains(QStringLiteral("Bolla_15")))
-                    produced = out.filePath(name);
-            return !produced.isEmpty();
-        },
-        60000))
-        << "no new PDF in " << out.path().toStdString();
+    const QString produced = notePdf();
+    ASSERT_FALSE(produced.isEmpty()) << "no new PDF in " << out.path().toStdString();
     // The file may still be written: wait until pdfinfo reads it whole.
     QString info;
     ASSERT_TRUE(QTest::qWaitFor(
