@@ -96,6 +96,30 @@ protected:
                (ledger().step() == LotEndStep::Idle || ledger().failed());
     }
 
+    // The queries go on until the end of lot has nothing left to do; Timer2 fires at once.
+    bool finishes(int timeoutMs = 60000) {
+        return queryUntil(
+            [this] {
+                if (window->timer2().isActive()) {
+                    window->timer2().start(1);
+                    return false;
+                }
+                return settled();
+            },
+            timeoutMs);
+    }
+
+    // The machine's end of lot asked for and the program closed when it reaches the step.
+    void closeWhenTheMachineEndReaches(LotEndStep at) {
+        onStep = [this, at](LotEndStep step) {
+            if (step == at)
+                window->close();
+        };
+        queryWithoutWaiting();
+        ASSERT_TRUE(runUntil([this] { return window->flows().running() == 0; }));
+        onStep = nullptr;
+    }
+
     QString statusLine() { return window->statusBar()->currentMessage(); }
 
     bool fastTimer2 = true;

@@ -21,19 +21,6 @@ protected:
     }
     int stationDischarges() { return int(occurrences(traffic.written(3), "V\r")); }
 
-    // The queries go on until the end of lot has nothing left to do; Timer2 fires at once.
-    bool finishes(int timeoutMs = 60000) {
-        return queryUntil(
-            [this] {
-                if (window->timer2().isActive()) {
-                    window->timer2().start(1);
-                    return false;
-                }
-                return settled();
-            },
-            timeoutMs);
-    }
-
     // The program closed and started again on settings rewritten meanwhile.
     void restartWith(const QString& settingsLines) {
         window->close();
@@ -192,13 +179,7 @@ TEST_F(LedgerRecovery, MappingChangedAcrossARestartStillZeroesTheStoredLot) {
     gradeSome();
     stopTheFruit();
     endTheLotOnTheMachine();
-    onStep = [this](LotEndStep step) {
-        if (step == LotEndStep::Printing)
-            window->close();
-    };
-    queryWithoutWaiting();
-    ASSERT_TRUE(runUntil([this] { return window->flows().running() == 0; }));
-    onStep = nullptr;
+    closeWhenTheMachineEndReaches(LotEndStep::Printing);
     ASSERT_EQ(notes().size(), 1);
     ASSERT_EQ(lotZeroings(), 0);
 

@@ -131,13 +131,7 @@ TEST_F(LedgerRun, ClosedBetweenTheStoreAndTheZeroingZeroesOnceAtTheNextStart) {
     typeLotNumber(QStringLiteral("B1"));
     gradeSome();
     endTheLotOnTheMachine();
-    onStep = [this](LotEndStep step) {
-        if (step == LotEndStep::Printing)
-            window->close();
-    };
-    queryWithoutWaiting();
-    ASSERT_TRUE(runUntil([this] { return window->flows().running() == 0; }));
-    onStep = nullptr;
+    closeWhenTheMachineEndReaches(LotEndStep::Printing);
     ASSERT_EQ(notes().size(), 1);
     ASSERT_EQ(lotZeroings(), 0);
 

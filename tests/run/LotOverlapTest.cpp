@@ -285,19 +285,6 @@ protected:
         poll->start(20);
     }
 
-    // The queries go on until the end of lot has nothing left to do; Timer2 fires at once.
-    bool finishes() {
-        return queryUntil(
-            [this] {
-                if (window->timer2().isActive()) {
-                    window->timer2().start(1);
-                    return false;
-                }
-                return settled();
-            },
-            60000);
-    }
-
     QString homeFolder() const { return QDir::currentPath(); }
     int runningZeroings() {
         std::lock_guard lock(controllerMutex);
