@@ -1,23 +1,52 @@
 #include "LotNotePrint.h"
 
-#include <QCoroFuture>
-#include <QFuture>
 #include <QPointer>
-#include <QPromise>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <coroutine>
+#include <optional>
+#include <utility>
+
 namespace {
+
+QString closingText() {
+    return TPrint_boll::tr("stampa annullata: programma in chiusura");
+}
+
+} // namespace
 
 // One request to the print server on a connection of its own, driven by the socket's signals:
 // connect, send, read the answer line; one time limit for it all. It ends once, with the
-// answer, and then goes; a client that goes first ends it as unanswered.
+// answer, resuming the flow that waits for it right there, and then goes. A client that shuts
+// down ends it as unanswered.
 class ServerExchange final : public QObject {
 public:
-    ServerExchange(QObject* parent, int note, int timeoutMs)
-        : QObject(parent)
+    // What the asking flow awaits; the exchange fills in the answer before it resumes the flow.
+    class Answer {
+    public:
+        explicit Answer(ServerExchange& exchange)
+            : exchange_(&exchange) {}
+        bool await_ready() const noexcept { return false; }
+        bool await_suspend(std::coroutine_handle<> flow) {
+            exchange_->waiting_ = this;
+            flow_ = flow;
+            exchange_->start();
+            return !answer_; // a connection that failed at once ended the exchange already
+        }
+        ServerAnswer await_resume() const { return *answer_; }
+
+    private:
+        friend class ServerExchange;
+        ServerExchange* exchange_;
+        std::coroutine_handle<> flow_;
+        std::optional<ServerAnswer> answer_;
+    };
+
+    ServerExchange(PrintServerClient& client, int note)
+        : QObject(&client)
+        , client_(client)
         , note_(note)
-        , timeoutMs_(timeoutMs)
         , socket_(new QTcpSocket(this)) {
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { timedOut(); });
@@ -29,20 +58,22 @@ public:
         connect(socket_, &QTcpSocket::errorOccurred, this, [this] { failed(); });
     }
 
-    ~ServerExchange() override {
-        socket_->disconnect(this);
-        finish({sent_ ? ServerAnswer::Outcome::NoAnswer : ServerAnswer::Outcome::Unreachable,
-                TPrint_boll::tr("stampa annullata: programma in chiusura")});
-    }
-
-    QFuture<ServerAnswer> start(const QHostAddress& address, quint16 port) {
-        promise_.start();
-        timer_.start(timeoutMs_);
-        socket_->connectToHost(address, port);
-        return promise_.future();
-    }
+    // Ends the exchange as unanswered because the program is closing.
+    void shutDown() { finish(unanswered(closingText())); }
 
 private:
+    void start() {
+        starting_ = true;
+        timer_.start(client_.answerTimeoutMs);
+        socket_->connectToHost(client_.address, client_.port);
+        starting_ = false;
+    }
+
+    // Once connected, the request may have reached the server even if the answer never came.
+    ServerAnswer unanswered(const QString& why) const {
+        return {sent_ ? ServerAnswer::Outcome::NoAnswer : ServerAnswer::Outcome::Unreachable, why};
+    }
+
     void read() {
         received_ += socket_->readAll();
         const qsizetype lineEnd = received_.indexOf('\n');
@@ -61,20 +92,13 @@ private:
             finish({ServerAnswer::Outcome::Refused, answer->text});
     }
 
-    void failed() {
-        // Once connected, the request may have reached the server even if the answer never
-        // came back.
-        finish({sent_ ? ServerAnswer::Outcome::NoAnswer : ServerAnswer::Outcome::Unreachable,
-                socket_->errorString()});
-    }
+    void failed() { finish(unanswered(socket_->errorString())); }
 
     void timedOut() {
-        if (sent_)
-            finish({ServerAnswer::Outcome::NoAnswer,
-                    PrintServerClient::tr("nessuna risposta entro %1 ms").arg(timeoutMs_)});
-        else
-            finish({ServerAnswer::Outcome::Unreachable,
-                    PrintServerClient::tr("nessuna connessione entro %1 ms").arg(timeoutMs_)});
+        const int limit = client_.answerTimeoutMs;
+        finish(unanswered(
+            sent_ ? PrintServerClient::tr("nessuna risposta entro %1 ms").arg(limit)
+                  : PrintServerClient::tr("nessuna connessione entro %1 ms").arg(limit)));
     }
 
     QString invalid() const {
@@ -88,32 +112,47 @@ private:
         ended_ = true;
         timer_.stop();
         socket_->abort();
-        promise_.addResult(answer);
-        promise_.finish();
         deleteLater();
+        Answer* waiting = std::exchange(waiting_, nullptr);
+        if (!waiting)
+            return;
+        waiting->answer_ = answer;
+        // Still inside the awaiter's start: it does not suspend, nothing to resume.
+        if (!starting_)
+            waiting->flow_.resume();
     }
 
+    PrintServerClient& client_;
     const int note_;
-    const int timeoutMs_;
     QTcpSocket* socket_;
     QTimer timer_;
-    QPromise<ServerAnswer> promise_;
     QByteArray received_;
+    Answer* waiting_ = nullptr;
+    bool starting_ = false;
     bool sent_ = false;
     bool ended_ = false;
 };
-
-} // namespace
 
 PrintServerClient::PrintServerClient(QObject* parent)
     : QObject(parent) {
     setObjectName(QStringLiteral("ClientSocket1"));
 }
 
+PrintServerClient::~PrintServerClient() {
+    shutDown();
+}
+
 QCoro::Task<ServerAnswer> PrintServerClient::ask(int note) {
-    auto* exchange = new ServerExchange(this, note, answerTimeoutMs);
-    const QFuture<ServerAnswer> answer = exchange->start(address, port);
-    co_return co_await answer;
+    if (closed_)
+        co_return ServerAnswer{ServerAnswer::Outcome::Unreachable, closingText()};
+    auto* exchange = new ServerExchange(*this, note);
+    co_return co_await ServerExchange::Answer(*exchange);
+}
+
+void PrintServerClient::shutDown() {
+    closed_ = true;
+    for (ServerExchange* exchange : findChildren<ServerExchange*>(Qt::FindDirectChildrenOnly))
+        exchange->shutDown();
 }
 
 QCoro::Task<LotNotePrinted> printLotNote(TPrint_boll& printing, PrintServerClient& server,
@@ -127,8 +166,10 @@ QCoro::Task<LotNotePrinted> printLotNote(TPrint_boll& printing, PrintServerClien
             co_return printed;
     }
     printed.printedHere = true;
-    if (!alive) {
-        printed.here.notPrinted = TPrint_boll::tr("stampa annullata: programma in chiusura");
+    // Closing while the server was asked: the end of lot goes on from its print at the next
+    // start, so the note is not lost; printing it here now would race the window's end.
+    if (!alive || server.closed()) {
+        printed.here.notPrinted = closingText();
         co_return printed;
     }
     printed.here =

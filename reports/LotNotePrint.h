@@ -32,15 +32,23 @@ public:
     static constexpr int kAnswerTimeoutMs = 5000;
 
     explicit PrintServerClient(QObject* parent = nullptr);
+    ~PrintServerClient() override;
 
     // Sends the request for a stored note on a connection of its own and waits for the answer,
-    // at most answerTimeoutMs in all, without holding up the event loop. When this object goes
-    // first, the answer is NoAnswer.
+    // at most answerTimeoutMs in all, without holding up the event loop.
     QCoro::Task<ServerAnswer> ask(int note);
+    // The program is closing: every request still waiting ends now, unanswered, its flow
+    // resumed before this returns; later requests end at once. The window calls it before it
+    // goes, so that no flow wakes up after it.
+    void shutDown();
+    bool closed() const { return closed_; }
 
     QHostAddress address = QHostAddress(QHostAddress::LocalHost);
     quint16 port = kPrintServerPort;
     int answerTimeoutMs = kAnswerTimeoutMs;
+
+private:
+    bool closed_ = false;
 };
 
 // How the note of a lot that just ended is printed.

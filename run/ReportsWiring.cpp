@@ -87,6 +87,7 @@ void wireReports(TMain& window) {
     hooks.printLotNote = [&window, printing, server](const StoredNote& note, bool stored) {
         return printEndedLot(window, *printing, *server, note, stored);
     };
+    hooks.windowClosing = [server] { server->shutDown(); };
 
     QAction* totals = serveMenuEntry(window, "StampaTotali", printing, [&window, printing] {
         window.startFlow(printRunningTotals(window, *printing));

@@ -52,6 +52,9 @@ struct RunHooks {
     // Served by the reports: prints the delivery note of a lot that just ended (as stored, or
     // from the note itself when it was not stored). The note is the caller's until it resumes.
     std::function<QCoro::Task<>(const StoredNote& note, bool stored)> printLotNote;
+    // The window is closing: the module that serves printLotNote ends its wait for the print
+    // server, so that the flow waiting on it resumes before the window goes.
+    std::function<void()> windowClosing;
 };
 
 // Awaits a hook of the run when someone filled it in.

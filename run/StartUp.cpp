@@ -241,10 +241,15 @@ void TMain::closeEvent(QCloseEvent* event) {
         barcodeReader_->Terminate();
     panels_->setText(StatusPanels::kMachineState, tr("0 - Centralina off "));
     logEvent("Stop Kl2\r\n");
+    endWaits();
+    event->accept();
+}
+
+void TMain::endWaits() {
     closing_ = true;
     pauses_.shutDown();
+    callHook(hooks_.windowClosing);
     shutDownLinks();
-    event->accept();
 }
 
 void TMain::shutDownLinks() {

@@ -88,9 +88,7 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
 
 TMain::~TMain() {
     // First of all: the flows waiting on a device end now, while everything they use is here.
-    closing_ = true;
-    pauses_.shutDown();
-    shutDownLinks();
+    endWaits();
     if (barcodeReader_)
         barcodeReader_->Terminate();
 }

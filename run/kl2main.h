@@ -123,6 +123,9 @@ private:
     void clearClassFields();
     void restorePreviousRun();
     QCoro::Task<> quitFlow();
+    // Closing: every flow that waits (a pause, a module's wait, a device) is resumed now, while
+    // everything it uses is still here, and finds the window closing.
+    void endWaits();
     void shutDownLinks();
 
     QCoro::Task<> tick();

@@ -95,6 +95,23 @@ TEST_F(ReportsInTheRun, LotNoteGoesHereWhenThePrintServerIsNotThereAndSaysSo) {
     EXPECT_TRUE(log().contains(said.toUtf8())) << log().toStdString();
 }
 
+TEST_F(ReportsInTheRun, ClosingWhileThePrintServerHoldsItsAnswerEndsTheWaitBeforeTheWindowGoes) {
+    startPrinting(QStringLiteral("\"txremoto\"=\"1\"\n"));
+    FakePrintServer server(FakePrintServer::Peer::Answers, "OK 7\r\n");
+    server.held = true;
+    window->findChild<PrintServerClient*>(QStringLiteral("ClientSocket1"))->port = server.port();
+    window->startFlow(window->hooks().printLotNote(testNote(7), true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.received() == "P7"; }, 5000));
+
+    window->close();
+    EXPECT_EQ(window->flows().running(), 0) << "the print flow still waits on a closed window";
+    EXPECT_TRUE(printer.printed.empty()) << "nothing is printed here while the window goes";
+    window.reset();
+    server.release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 TEST_F(ReportsInTheRun, NoteChosenFromTheListIsPreviewedWhenPreviewIsTicked) {
     startPrinting();
     auto* preview = window->findChild<QCheckBox*>(QStringLiteral("CheckPreview"));
