@@ -55,6 +55,8 @@ struct rcTracciaGrafica {
     std::string minimum;
     std::string maximum;
     std::array<std::string, kSamples> samples;
+    // Why the raw trace log could not take this trace; empty when it did or is switched off.
+    std::string logProblem;
 };
 
 // One empty cup beyond the limit: line, cup number (given twice), signed deviation.

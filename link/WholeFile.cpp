@@ -146,8 +146,11 @@ std::string replaceWholeFile(const std::string& path, std::string_view contents,
     return {};
 }
 
-std::string appendToFile(const std::string& path, std::string_view contents) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+std::string appendToFile(const std::string& path, std::string_view contents, MissingFile missing) {
+    const int create = missing == MissingFile::Create ? O_CREAT : 0;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | create | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == ENOENT && missing == MissingFile::LeaveOut)
+        return {};
     if (fd < 0)
         return failure(path, errno);
     struct stat before;

@@ -25,13 +25,19 @@ enum class FileReaders {
 std::string replaceWholeFile(const std::string& path, std::string_view contents,
                              FileReaders readers);
 
-// Adds contents at the end of the file, creating it when missing (with the permissions the umask
-// leaves; its folder is never created). Every write is checked; when one fails (a full disk, a
+// Whether an addition creates a missing file.
+enum class MissingFile {
+    Create,   // with the permissions the umask leaves; its folder is never created
+    LeaveOut, // the file is a switch someone turns on by creating it: without it, nothing is added
+};
+
+// Adds contents at the end of the file. Every write is checked; when one fails (a full disk, a
 // file grown past its limit), the file is cut back to its length before, so it never ends in
 // part of the contents. Nothing is flushed to the disk: this is for files that take small
 // additions often, where a power cut may lose the last of them. Empty on success; else a message
 // naming the file and the system's reason, as replaceWholeFile's.
-std::string appendToFile(const std::string& path, std::string_view contents);
+std::string appendToFile(const std::string& path, std::string_view contents,
+                         MissingFile missing = MissingFile::Create);
 
 // A temporary is named "<file name>" + kTemporaryMark + six letters or digits. While it writes,
 // its writer holds a lock on it (flock), which ends with the writer's process. Before each write

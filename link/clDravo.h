@@ -86,7 +86,8 @@ public:
     // what the reader has (false when there is nothing or no reader); Stop ends the reader and
     // sends ESC.
     bool StartTrace(const std::string& data);
-    // Also appends the raw trace line to ./oscilloscopio.log when that file exists.
+    // Also appends the raw trace line to ./oscilloscopio.log when that file exists; the record
+    // says when that failed, once per capture.
     bool PollTrace(rcTracciaGrafica& record);
     bool StopTrace();
 
@@ -133,6 +134,7 @@ private:
 
     rcStateMachine state_;
     std::unique_ptr<tTracciaGrafica> traceReader_;
+    bool traceLogFailed_ = false;
     std::unique_ptr<tControlloTazzeVuote> emptyCupReader_;
     std::unique_ptr<tCalibrazioneLinee> calibrationReader_;
     std::unique_ptr<tTestMemorizzato> storedTestReader_;

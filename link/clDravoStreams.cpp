@@ -1,5 +1,6 @@
 #include "clDravo.h"
 
+#include "WholeFile.h"
 #include "clDravoAnswers.h"
 #include "trCalibrazioneLinee.h"
 #include "trControlloTazzeVuote.h"
@@ -7,25 +8,10 @@
 #include "trTestMemorizzato.h"
 #include "trTracciaGrafica.h"
 
-#include <cstdio>
-
 namespace {
 
 const std::string kCr = "\r";
 const char* const kTraceLogName = "oscilloscopio.log";
-
-// The technician switches the raw trace log on by creating the file; the program only ever
-// appends to it, so it is opened without creating it.
-void appendToTraceLog(const std::string& line) {
-    std::FILE* file = std::fopen(kTraceLogName, "r+b");
-    if (file == nullptr) {
-        return;
-    }
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        std::fwrite(line.data(), 1, line.size(), file);
-    }
-    std::fclose(file);
-}
 
 // Every stop ends the reader before the ESC goes out, so that the main thread and the reader
 // never read the port at the same time, and forgets it: a reader is never reused.
@@ -46,6 +32,7 @@ bool cDravo::StartTrace(const std::string& data) {
         return false;
     }
     traceReader_ = std::make_unique<tTracciaGrafica>(*port_, traceLog);
+    traceLogFailed_ = false;
     traceReader_->Start();
     return true;
 }
@@ -54,7 +41,13 @@ bool cDravo::PollTrace(rcTracciaGrafica& record) {
     if (!traceReader_ || !traceReader_->Pop(record)) {
         return false;
     }
-    appendToTraceLog(traceReader_->LastTraceLine());
+    // The technician switches the raw trace log on by creating the file. The first addition that
+    // fails is handed on with its trace and ends the log for this capture.
+    if (!traceLogFailed_) {
+        record.logProblem =
+            appendToFile(kTraceLogName, traceReader_->LastTraceLine(), MissingFile::LeaveOut);
+        traceLogFailed_ = !record.logProblem.empty();
+    }
     return true;
 }
 

@@ -311,6 +311,8 @@ QCoro::Task<> TTestOscilloscopio::feed() {
 }
 
 void TTestOscilloscopio::takeTrace(const rcTracciaGrafica& trace) {
+    if (!trace.logProblem.empty())
+        run_.error(QString::fromStdString(trace.logProblem));
     if (saveflag->isChecked()) {
         // One box, not one per trace: keeping traces stops until the operator ticks it again.
         const QString failure = appendTrace(QDir::currentPath(), Linea->text(), trace);

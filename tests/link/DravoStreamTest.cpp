@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -219,6 +220,23 @@ TEST_F(DravoTraceLog, AppendsTheRawLineToAnExistingLog) {
     std::ofstream("oscilloscopio.log", std::ios::binary) << "before\r\n";
     ASSERT_TRUE(pollOneTrace());
     EXPECT_EQ(logContents(), "before\r\n" + traceLine());
+}
+
+TEST_F(DravoTraceLog, LogThatCannotTakeATraceIsReportedOnceAndLeftForTheRestOfTheCapture) {
+    std::filesystem::create_symlink("/dev/full", "oscilloscopio.log");
+    DravoTestLink t;
+    t.port->answer("O1300", "\r");
+    ASSERT_TRUE(t.link.StartTrace("1300"));
+    std::vector<std::string> problems;
+    t.port->feed("x" + traceLine() + "x" + traceLine());
+    ASSERT_TRUE(waitFor([&] {
+        rcTracciaGrafica trace;
+        if (t.link.PollTrace(trace))
+            problems.push_back(trace.logProblem);
+        return problems.size() == 2;
+    }));
+    EXPECT_NE(problems[0].find("oscilloscopio.log"), std::string::npos) << problems[0];
+    EXPECT_EQ(problems[1], "") << "one report per capture, not one per trace";
 }
 
 TEST_F(DravoTraceLog, NeverCreatesTheLog) {
