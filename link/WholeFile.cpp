@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -116,20 +117,38 @@ int syncFolder(const std::string& folder) {
     return error;
 }
 
+// A file kept behind a symbolic link (a settings file moved elsewhere by the technician) is
+// replaced where the link leads, so the link stays. A dangling link, or one that cannot be
+// followed, is written as it is named.
+std::string linkTarget(const std::string& path) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return path;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
 } // namespace
 
-std::string replaceWholeFile(const std::string& path, std::string_view contents,
+std::string replaceWholeFile(const std::string& given, std::string_view contents,
                              FileReaders readers) {
+    const std::string path = linkTarget(given);
     const std::string folder = folderOf(path);
     removeLeftTemporaries(folder);
     std::string temporary;
     const int fd = createTemporary(path, readers, temporary);
     if (fd < 0)
-        return failure(path, errno);
+        return failure(given, errno);
     // Held until the temporary's name is gone, so that no other writer's start takes it for a
-    // leftover. A file system without locks leaves it unlocked, and such a folder's cleaning
-    // spares it (see removeIfLeftBehind).
-    (void)::flock(fd, LOCK_EX | LOCK_NB);
+    // leftover. Another writer's cleaning may hold it for a moment (it spares a new, empty
+    // one): this waits that moment out. A file system without locks leaves it unlocked, and
+    // such a folder's cleaning spares it (see removeIfLeftBehind).
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
     if (readers == FileReaders::AsBefore)
         keepPermissions(path, fd);
     if (!writeAll(fd, contents) || ::fsync(fd) != 0 ||
@@ -137,12 +156,12 @@ std::string replaceWholeFile(const std::string& path, std::string_view contents,
         const int error = errno;
         ::unlink(temporary.c_str());
         ::close(fd);
-        return failure(path, error);
+        return failure(given, error);
     }
     if (::close(fd) != 0 && errno != EINTR)
-        return failure(path, errno);
+        return failure(given, errno);
     if (const int error = syncFolder(folder))
-        return failure(path, error);
+        return failure(given, error);
     return {};
 }
 

@@ -111,6 +111,7 @@ NoteReading storedNoteOf(const NoteBuffer& buffer, int num) {
     note.bolla = buffer.noteNumber;
     note.produttore = buffer.producerCode;
     note.note = joinedLines(buffer.noteText);
-    note.codicebarre = joinedLines(buffer.barcode);
+    // A typed "," would part the export line's fields: it becomes a blank, as in a scanned code.
+    note.codicebarre = joinedLines(buffer.barcode).replace(QLatin1Char(','), QLatin1Char(' '));
     return reading;
 }

@@ -37,7 +37,7 @@ std::optional<std::int32_t> noteWeight(const QString& text);
 // The note as it is stored under number num, or why it cannot be: a total or the lot total that
 // is not a noteWeight is named with its text, and nothing is to be stored. Texts go as they are
 // (the data layer cuts them to their columns) except that the note and the barcode lose their line
-// breaks.
+// breaks, and a comma in the barcode becomes a blank.
 struct NoteReading {
     StoredNote note;
     QString problem;

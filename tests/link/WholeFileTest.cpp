@@ -80,6 +80,18 @@ TEST(WholeFile, ReplacesTheFileAndLeavesNothingElseBehind) {
     EXPECT_EQ(folder.entries(), std::set<std::string>{"day.txt"});
 }
 
+TEST(WholeFile, AFileBehindALinkIsReplacedWhereTheLinkLeadsAndTheLinkStays) {
+    Folder folder;
+    put(folder.file("kept.reg"), "old");
+    ASSERT_EQ(::symlink("kept.reg", folder.file("settings.reg").c_str()), 0);
+    EXPECT_EQ(replaceWholeFile(folder.file("settings.reg"), "new", FileReaders::OwnerOnly), "");
+    struct stat status {};
+    ASSERT_EQ(::lstat(folder.file("settings.reg").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(bytesOf(folder.file("kept.reg")), "new");
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"kept.reg", "settings.reg"}));
+}
+
 TEST(WholeFile, AFileOfPasswordsIsTheOwnersAloneWhateverItWasAndOthersKeepTheirs) {
     Folder folder;
     const mode_t umaskBefore = ::umask(022);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(TypedNoteTotals, LotViewCountsATotalBelowZeroAsNothing) {
 
 // The note number goes into the export line as it is stored, where "," parts the fields and CR LF
 // ends the line: the number fields of the note editor and of "Dati Bolla" refuse them.
-TEST_F(TypedNoteTotals, NoteNumberTakesNoExportSeparator) {
+TEST_F(TypedNoteTotals, NoteNumberAndBarcodeTakeNoExportSeparator) {
     const auto refuses = [](QWidget& form, const QString& name) {
         typeInto(form, name, QStringLiteral("12,4"));
         auto* number = child<QLineEdit>(form, name);
@@ -136,10 +137,17 @@ TEST_F(TypedNoteTotals, NoteNumberTakesNoExportSeparator) {
     };
     whenShown<TNewBolla>(&window, [&](TNewBolla& editor) {
         refuses(editor, QStringLiteral("Numero"));
+        auto* code = child<QPlainTextEdit>(editor, QStringLiteral("cod_bar"));
+        code->setFocus();
+        QTest::keyClicks(code, QStringLiteral("LOT,7"));
+        QTest::keyClick(code, Qt::Key_Return);
+        QTest::keyClicks(code, QStringLiteral("9"));
         save(editor);
     });
     notes.newNote();
     EXPECT_EQ(data.findNote(1)->note.bolla, QStringLiteral("B 7"));
+    EXPECT_EQ(data.findNote(1)->note.codicebarre, QStringLiteral("LOT 79"))
+        << "the barcode parts no field and ends no line of the export";
 
     whenShown<TModDati>(&window, [&](TModDati& form) {
         refuses(form, QStringLiteral("Numero"));
