@@ -2,6 +2,7 @@
 
 #include "InstallString.h"
 #include "NumberText.h"
+#include "SettingCheck.h"
 #include "SettingLimits.h"
 #include "SettingsRepair.h"
 
@@ -195,4 +196,15 @@ SettingsOutcome loadSettings(MachineSettings& settings, const ISettingsStore& st
 
 SettingsOutcome loadSettingsForRepair(MachineSettings& settings, const ISettingsStore& store) {
     return load(settings, store, KeyReader::OnBadNumber::GoOn);
+}
+
+QString refusedOrvValue(const QString& name, const SettingValue& value) {
+    // The one value alone, read as every load reads it, so that the keys and their limits are
+    // those of readKeys and nowhere else.
+    SettingsTree tree;
+    tree.writableSection(QLatin1String(kSectionOrv)).set(name, value);
+    KeyReader reader(tree, KeyReader::OnBadNumber::GoOn);
+    MachineSettings unused;
+    readKeys(reader, unused);
+    return reader.problems();
 }

@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr char kKey[] = "password_inst";
 constexpr char kScheme[] = "pbkdf2-sha256";
 constexpr int kIterations = 100000;
 constexpr int kSaltBytes = 16;
@@ -40,6 +41,10 @@ bool sameBytes(const QByteArray& a, const QByteArray& b) {
 }
 
 } // namespace
+
+bool isServicePasswordKey(const QString& name) {
+    return name.compare(QLatin1String(kKey), Qt::CaseInsensitive) == 0;
+}
 
 QString hashServicePassword(const QString& password) {
     QByteArray salt(kSaltBytes, '\0');

@@ -8,6 +8,9 @@
 // The digit that opens the service menus of a machine whose password was never set.
 inline constexpr char kDefaultServiceDigit[] = "7";
 
+// The name of the service password in the section "orv", in any case as names are compared there.
+bool isServicePasswordKey(const QString& name);
+
 QString hashServicePassword(const QString& password);
 bool isServicePasswordHash(const QString& stored);
 // Exact, case-sensitive comparison; a stored clear text (from an old backup) is compared as it is.

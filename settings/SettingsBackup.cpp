@@ -2,6 +2,8 @@
 
 #include "AtomicFile.h"
 #include "NumberText.h"
+#include "ServicePassword.h"
+#include "SettingCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,6 +78,9 @@ QString unwritableValue(const SettingsSection* orv) {
         return {};
     }
     for (const NamedValue& entry : orv->values()) {
+        if (isServicePasswordKey(entry.name)) {
+            continue;
+        }
         if (holdsLineBreak(entry.name) || entry.name.contains(QLatin1String(kNameEnd)) ||
             (!entry.value.isInteger() && holdsLineBreak(entry.value.text()))) {
             return entry.name;
@@ -90,6 +95,11 @@ QByteArray backupText(const SettingsSection* orv) {
         return out;
     }
     for (const NamedValue& entry : orv->values()) {
+        // A restore keeps the machine's own password, and a stick is no place for it, hashed or
+        // (on a machine upgraded from the old program) in clear.
+        if (isServicePasswordKey(entry.name)) {
+            continue;
+        }
         const char* prefix = entry.value.isInteger() ? kIntegerPrefix : kStringPrefix;
         out += prefix + entry.name.toUtf8() + kNameEnd + entry.value.text().toUtf8() + "\r\n";
     }
@@ -121,6 +131,28 @@ std::optional<BackupLine> readLine(const QString& line) {
     return parsed;
 }
 
+// The value an "Integer(" line stands for is a whole number; nothing when it is not.
+std::optional<SettingValue> restoredValue(const BackupLine& line) {
+    if (!line.integer) {
+        return SettingValue::fromText(line.value);
+    }
+    if (const auto number = strictInt(line.value.toStdString())) {
+        return SettingValue::fromInteger(*number);
+    }
+    return std::nullopt;
+}
+
+MenuOutcome refusedLine(const QString& file, int lineNumber, const QString& line,
+                        const QString& problem) {
+    return shown(MenuOutcome::Box::Error,
+                 text(QT_TRANSLATE_NOOP("SettingsBackup",
+                                        "Ripristino non eseguito, nessuna impostazione cambiata.\n"
+                                        "\"%1\", riga %2: %3\n%4"))
+                     .arg(QDir::toNativeSeparators(file))
+                     .arg(lineNumber)
+                     .arg(line, problem));
+}
+
 } // namespace
 
 MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFile) {
@@ -146,7 +178,7 @@ MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFil
                                             "\")=\" nel nome) e non si potrebbe ripristinare."))
                          .arg(unwritable));
     }
-    // Owner only: the section holds the service password's hash.
+    // Owner only, as the store it copies.
     const QString problem =
         writeFileAtomically(QDir(folder).filePath(QLatin1String(kBackupFileName)), backupText(orv),
                             FileReaders::OwnerOnly);
@@ -182,41 +214,37 @@ MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile) {
         return {};
     }
     SettingsSection& orv = tree.writableSection(QLatin1String(kSectionOrv));
+    // The whole file is checked before anything is stored: a value that loading would refuse
+    // would leave the controller unconfigured, and half a restore is a machine nobody set up.
     const QStringList lines = backupFileText(file.readAll()).split(u'\n');
     int written = 0;
-    QString badLine;
-    for (int i = 0; i < lines.size() && badLine.isEmpty(); ++i) {
+    for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         if (line.endsWith(u'\r')) {
             line.chop(1);
         }
         const std::optional<BackupLine> parsed = readLine(line);
-        if (!parsed) {
+        // A file from a stick must not choose the password that opens the service menus.
+        if (!parsed || isServicePasswordKey(parsed->name)) {
             continue;
         }
-        if (!parsed->integer) {
-            orv.set(parsed->name, SettingValue::fromText(parsed->value));
-        } else if (const auto number = strictInt(parsed->value.toStdString())) {
-            orv.set(parsed->name, SettingValue::fromInteger(*number));
-        } else {
-            badLine = text(QT_TRANSLATE_NOOP("SettingsBackup",
-                                             "\"%1\", riga %2: \"%3\" non è un numero intero "
-                                             "valido"))
-                          .arg(chosenFile)
-                          .arg(i + 1)
-                          .arg(parsed->value);
-            continue;
+        const std::optional<SettingValue> value = restoredValue(*parsed);
+        const QString problem =
+            value
+                ? refusedOrvValue(parsed->name, *value)
+                : text(QT_TRANSLATE_NOOP("SettingsBackup", "\"%1\" non è un numero intero valido"))
+                      .arg(parsed->value);
+        if (!problem.isEmpty()) {
+            return refusedLine(chosenFile, i + 1, line, problem);
         }
+        orv.set(parsed->name, *value);
         ++written;
-    }
-    if (written > 0 && !store.write(tree, error)) {
-        return shown(MenuOutcome::Box::Error, error);
-    }
-    if (!badLine.isEmpty()) {
-        return shown(MenuOutcome::Box::Error, badLine, written > 0);
     }
     if (written == 0) {
         return {};
+    }
+    if (!store.write(tree, error)) {
+        return shown(MenuOutcome::Box::Error, error);
     }
     return shown(MenuOutcome::Box::Information,
                  text(QT_TRANSLATE_NOOP("SettingsBackup", "Ripristino effettuato!")), true);

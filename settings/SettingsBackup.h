@@ -22,11 +22,14 @@ struct MenuOutcome {
 // text holding a line break (or a name holding
 // ")=") could not be restored as itself: the backup is refused, naming it, and no file is written.
 // The file is replaced whole, readable by its owner alone (writeFileAtomically): a stick that is
-// full, read-only or pulled out keeps the backup it had, and the error box says why.
+// full, read-only or pulled out keeps the backup it had, and the error box says why. The service
+// password is left out: a restore would not take it anyway.
 MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFile);
 
 // chosenFile is the file picked in the open dialog, empty when it was cancelled; a folder that
 // does not exist is reported. A file that is not UTF-8 is read as Windows-1252, as the old PC
-// wrote it. The values the file names are written in one save of the store; a bad "Integer(" line
-// stops the reading there and the values before it are saved.
+// wrote it. The whole file is checked first: an "Integer(" line that is not a whole number, or a
+// value that loading would refuse (refusedOrvValue), stores nothing and the error names the first
+// such line, its number and text. Otherwise the values the file names are written in one save of
+// the store. The service password is never restored: the machine keeps its own.
 MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile);

@@ -92,16 +92,24 @@
         <translation>keine Einstellung wiederhergestellt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, riga %2: &quot;%3&quot; non è un numero intero valido</source>
-        <translation>&quot;%1&quot;, Zeile %2: &quot;%3&quot; ist keine gültige ganze Zahl</translation>
-    </message>
-    <message>
         <source>Ripristino effettuato!</source>
         <translation>Wiederherstellung ausgeführt!</translation>
     </message>
     <message>
         <source>Salvataggio non eseguito: %1</source>
         <translation>Sicherung nicht ausgeführt: %1</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot;, riga %2: %3
+%4</source>
+        <translation>Wiederherstellung nicht ausgeführt, keine Einstellung geändert.
+&quot;%1&quot;, Zeile %2: %3
+%4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero valido</source>
+        <translation>&quot;%1&quot; ist keine gültige ganze Zahl</translation>
     </message>
 </context>
 <context>

@@ -92,16 +92,24 @@
         <translation>δεν επαναφέρθηκε καμία ρύθμιση.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, riga %2: &quot;%3&quot; non è un numero intero valido</source>
-        <translation>&quot;%1&quot;, γραμμή %2: το &quot;%3&quot; δεν είναι έγκυρος ακέραιος αριθμός</translation>
-    </message>
-    <message>
         <source>Ripristino effettuato!</source>
         <translation>Η επαναφορά ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>Salvataggio non eseguito: %1</source>
         <translation>Το αντίγραφο δεν έγινε: %1</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot;, riga %2: %3
+%4</source>
+        <translation>Η επαναφορά δεν έγινε, καμία ρύθμιση δεν άλλαξε.
+&quot;%1&quot;, γραμμή %2: %3
+%4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero valido</source>
+        <translation>Το &quot;%1&quot; δεν είναι έγκυρος ακέραιος αριθμός</translation>
     </message>
 </context>
 <context>

@@ -92,16 +92,24 @@
         <translation>no setting restored.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, riga %2: &quot;%3&quot; non è un numero intero valido</source>
-        <translation>&quot;%1&quot;, line %2: &quot;%3&quot; is not a valid whole number</translation>
-    </message>
-    <message>
         <source>Ripristino effettuato!</source>
         <translation>Restore done!</translation>
     </message>
     <message>
         <source>Salvataggio non eseguito: %1</source>
         <translation>Backup not done: %1</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot;, riga %2: %3
+%4</source>
+        <translation>Restore not done, no setting changed.
+&quot;%1&quot;, line %2: %3
+%4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero valido</source>
+        <translation>&quot;%1&quot; is not a valid whole number</translation>
     </message>
 </context>
 <context>

@@ -92,16 +92,24 @@
         <translation>no se ha restaurado ningún parámetro.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, riga %2: &quot;%3&quot; non è un numero intero valido</source>
-        <translation>&quot;%1&quot;, línea %2: &quot;%3&quot; no es un número entero válido</translation>
-    </message>
-    <message>
         <source>Ripristino effettuato!</source>
         <translation>¡Restauración realizada!</translation>
     </message>
     <message>
         <source>Salvataggio non eseguito: %1</source>
         <translation>Copia no realizada: %1</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot;, riga %2: %3
+%4</source>
+        <translation>Restauración no realizada, ningún ajuste cambiado.
+&quot;%1&quot;, línea %2: %3
+%4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero valido</source>
+        <translation>&quot;%1&quot; no es un número entero válido</translation>
     </message>
 </context>
 <context>

@@ -92,16 +92,24 @@
         <translation>aucun paramètre restauré.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, riga %2: &quot;%3&quot; non è un numero intero valido</source>
-        <translation>&quot;%1&quot;, ligne %2 : &quot;%3&quot; n&apos;est pas un nombre entier valide</translation>
-    </message>
-    <message>
         <source>Ripristino effettuato!</source>
         <translation>Restauration effectuée !</translation>
     </message>
     <message>
         <source>Salvataggio non eseguito: %1</source>
         <translation>Sauvegarde non effectuée : %1</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot;, riga %2: %3
+%4</source>
+        <translation>Restauration non effectuée, aucun paramètre modifié.
+&quot;%1&quot;, ligne %2 : %3
+%4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero valido</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>

@@ -92,16 +92,24 @@
         <translation>nessuna impostazione ripristinata.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, riga %2: &quot;%3&quot; non è un numero intero valido</source>
-        <translation>&quot;%1&quot;, riga %2: &quot;%3&quot; non è un numero intero valido</translation>
-    </message>
-    <message>
         <source>Ripristino effettuato!</source>
         <translation>Ripristino effettuato!</translation>
     </message>
     <message>
         <source>Salvataggio non eseguito: %1</source>
         <translation>Salvataggio non eseguito: %1</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot;, riga %2: %3
+%4</source>
+        <translation>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot;, riga %2: %3
+%4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero valido</source>
+        <translation>&quot;%1&quot; non è un numero intero valido</translation>
     </message>
 </context>
 <context>

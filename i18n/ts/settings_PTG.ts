@@ -92,16 +92,24 @@
         <translation>nenhuma definição restaurada.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, riga %2: &quot;%3&quot; non è un numero intero valido</source>
-        <translation>&quot;%1&quot;, linha %2: &quot;%3&quot; não é um número inteiro válido</translation>
-    </message>
-    <message>
         <source>Ripristino effettuato!</source>
         <translation>Restauro efetuado!</translation>
     </message>
     <message>
         <source>Salvataggio non eseguito: %1</source>
         <translation>Cópia não efetuada: %1</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot;, riga %2: %3
+%4</source>
+        <translation>Restauro não efetuado, nenhuma definição alterada.
+&quot;%1&quot;, linha %2: %3
+%4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero valido</source>
+        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "ServicePassword.h"
 #include "SettingsBackup.h"
 #include "SettingsTestSupport.h"
 
@@ -74,21 +75,82 @@ TEST_F(BackupRestore, ReadsLinesAsAHandEditedFileHasThem) {
     EXPECT_EQ(store.writes, 1);
 }
 
-TEST_F(BackupRestore, ABadIntegerLineStopsTheRestoreAndKeepsWhatCameBefore) {
+TEST_F(BackupRestore, ABadIntegerLineStopsTheRestoreBeforeAnythingIsWritten) {
     store.put("orv", "stampa", SettingValue::fromText("1"));
     const MenuOutcome outcome = restoreText("String(stampa)=0\r\n"
                                             "Integer(ncopie)=2\r\n"
                                             "Integer(ritfc)=due\r\n"
                                             "String(direxp)=d:\\\r\n");
     EXPECT_EQ(outcome.box, MenuOutcome::Box::Error);
-    EXPECT_TRUE(outcome.message.contains("riga 3")) << outcome.message.toStdString();
-    EXPECT_TRUE(outcome.message.contains("\"due\"")) << outcome.message.toStdString();
-    EXPECT_TRUE(outcome.applyNeeded);
+    EXPECT_TRUE(outcome.message.contains("riga 3: Integer(ritfc)=due"))
+        << outcome.message.toStdString();
+    EXPECT_FALSE(outcome.applyNeeded);
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_EQ(store.get("orv", "stampa")->text(), "1");
+    EXPECT_EQ(store.get("orv", "ncopie"), nullptr);
+}
+
+// Each file would leave values that loading refuses, or half of a file stored.
+TEST_F(BackupRestore, AFileWithABadLineStoresNothingAndNamesTheFirstOne) {
+    const struct {
+        const char* what;
+        QByteArray text;
+        const char* named;
+    } cases[] = {
+        {"text where a number is read", "String(numtazze)=cento\r\n",
+         "riga 1: String(numtazze)=cento"},
+        {"integer line that is no number",
+         "String(kpeso1)=1234\r\nInteger(numlinee)=3\r\nInteger(ncopie)=x\r\nString(kpeso2)=4321",
+         "riga 3: Integer(ncopie)=x"},
+        {"known key out of its range", "String(kpeso1)=1234\r\nString(numlinee)=9\r\n",
+         "riga 2: String(numlinee)=9"},
+        {"integer out of its range", "Integer(numtazze)=0\r\n", "riga 1: Integer(numtazze)=0"},
+        {"name in another case", "String(NumLinee)=5\r\n", "riga 1: String(NumLinee)=5"},
+        {"first of two bad lines", "String(numlinee)=5\r\nString(kpeso2)=10000\r\n",
+         "riga 1: String(numlinee)=5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store = MemoryStore();
+        store.put("orv", "kpeso1", SettingValue::fromText("1000"));
+        const MenuOutcome outcome = restoreText(c.text);
+        EXPECT_EQ(outcome.box, MenuOutcome::Box::Error);
+        EXPECT_TRUE(outcome.message.contains(c.named)) << outcome.message.toStdString();
+        EXPECT_FALSE(outcome.message.contains("Ripristino effettuato"));
+        EXPECT_FALSE(outcome.applyNeeded);
+        EXPECT_EQ(store.writes, 0);
+    }
+    // The limits are those of loading: a value at the edge of its field is restored.
+    restoreText("String(numlinee)=4\r\nInteger(numtazze)=9999\r\nString(nuova)=abc\r\n");
     EXPECT_EQ(store.writes, 1);
-    EXPECT_EQ(store.get("orv", "stampa")->text(), "0");
-    EXPECT_EQ(store.get("orv", "ncopie")->integer(), 2);
-    EXPECT_EQ(store.get("orv", "ritfc"), nullptr);
-    EXPECT_EQ(store.get("orv", "direxp"), nullptr);
+    EXPECT_EQ(store.get("orv", "numlinee")->text(), "4");
+    EXPECT_EQ(store.get("orv", "nuova")->text(), "abc");
+}
+
+TEST_F(BackupRestore, TheServicePasswordIsNeitherBackedUpNorRestored) {
+    const QString ownHash = hashServicePassword("4321");
+    store.put("orv", "numtazze", SettingValue::fromText("100"));
+    store.put("orv", "password_inst", SettingValue::fromText(ownHash));
+    store.put("orv", "ncopie", SettingValue::fromInteger(1));
+    backupSettings(store, folder.path("a"));
+    EXPECT_EQ(fileBytes(backupFile()), "String(numtazze)=100\r\nInteger(ncopie)=1\r\n");
+
+    // Also a machine upgraded from the old program, whose password is still in clear.
+    store.put("orv", "password_inst", SettingValue::fromText("4321"));
+    backupSettings(store, folder.path("a"));
+    EXPECT_FALSE(fileBytes(backupFile()).contains("4321"));
+
+    store.put("orv", "password_inst", SettingValue::fromText(ownHash));
+    const MenuOutcome outcome = restoreText("String(password_inst)=1\r\n"
+                                            "String(PASSWORD_INST)=2\r\n"
+                                            "String(numtazze)=90\r\n");
+    EXPECT_EQ(outcome.box, MenuOutcome::Box::Information);
+    EXPECT_EQ(store.get("orv", "password_inst")->text(), ownHash);
+    EXPECT_EQ(store.get("orv", "numtazze")->text(), "90");
+
+    // A file that holds nothing but a password changes nothing.
+    EXPECT_EQ(restoreText("String(password_inst)=1\r\n").box, MenuOutcome::Box::None);
+    EXPECT_EQ(store.writes, 1);
 }
 
 TEST_F(BackupRestore, ChangesNothingWithoutValuesOrSection) {
