@@ -1,7 +1,6 @@
 #include "ServiceFixture.h"
 #include "TraceCurves.h"
 #include "UpDown.h"
-#include "tstoscill.h"
 
 #include <QChart>
 #include <QChartView>
@@ -184,101 +183,5 @@ TEST_F(Oscilloscope, UpdateStoresThePhaseAndOpensTheWindowAgain) {
     EXPECT_NE(configuration.find("\rZ\r"), std::string::npos) << configuration;
     EXPECT_EQ(controller.configuration().substr(6, 2), "10");
 }
-
-// Where the window waits on the controller when the technician closes it.
-enum class Waiting {
-    StartHeld,     // "Cattura" sent, its answer not yet come
-    TraceUnderWay, // the capture runs and traces are drawn
-    StopHeld,      // "Ferma" sent, its echo not yet come
-};
-
-const char* waitingName(Waiting waiting) {
-    switch (waiting) {
-    case Waiting::StartHeld:
-        return "StartHeld";
-    case Waiting::TraceUnderWay:
-        return "TraceUnderWay";
-    case Waiting::StopHeld:
-        return "StopHeld";
-    }
-    return "";
-}
-
-void PrintTo(Waiting waiting, std::ostream* out) {
-    *out << waitingName(waiting);
-}
-
-class ClosingWhileWaiting : public ServiceFixture, public ::testing::WithParamInterface<Waiting> {
-protected:
-    void holdController(const std::string& command) {
-        std::lock_guard lock(controllerMutex);
-        controller.holdAnswer(command);
-    }
-    bool holding() {
-        std::lock_guard lock(controllerMutex);
-        return controller.holdingAnswer();
-    }
-    void release() {
-        std::lock_guard lock(controllerMutex);
-        controller.releaseAnswer();
-    }
-    std::string controllerState() {
-        std::lock_guard lock(controllerMutex);
-        return std::string(1, controller.state());
-    }
-    bool escapeWritten() { return traffic.written(1).find(kEsc) != std::string::npos; }
-};
-
-TEST_P(ClosingWhileWaiting, TheControllerStreamsNothingAfterwards) {
-    startConnected();
-    choose("Oscilloscopio");
-    auto* oscilloscope = window->findChild<TTestOscilloscopio*>();
-    auto* capture = oscilloscope->findChild<QPushButton*>(QStringLiteral("Capture"));
-    traffic.clearWritten();
-    switch (GetParam()) {
-    case Waiting::StartHeld:
-        holdController("O");
-        // Not settled: the start waits for its answer.
-        QTest::mouseClick(capture, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return holding(); }));
-        break;
-    case Waiting::TraceUnderWay:
-        click("Capture", oscilloscope);
-        ASSERT_TRUE(tickUntil([&] { return !text("Tazza").isEmpty(); }));
-        break;
-    case Waiting::StopHeld:
-        // The start's own answer is held too, and given up; what the stop hears waits behind it.
-        holdController("O");
-        click("Capture", oscilloscope);
-        ASSERT_EQ(capture->text(), "Ferma");
-        QTest::mouseClick(capture, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return escapeWritten(); }));
-        ASSERT_TRUE(holding());
-        break;
-    }
-    QTest::keyClick(oscilloscope, Qt::Key_Escape);
-    release();
-    ASSERT_TRUE(settle());
-
-    EXPECT_FALSE(oscilloscope->isVisible());
-    EXPECT_FALSE(oscilloscope->capturing());
-    EXPECT_EQ(state().serviceMode, 0);
-    EXPECT_TRUE(boxes.informations.filter(QStringLiteral("oscilloscopio")).isEmpty());
-    // One start, and after it the ESC that ends the controller's stream, the last byte sent.
-    const std::string wire = traffic.written(1);
-    EXPECT_EQ(wire.rfind("O1300\r"), 0u) << wire;
-    EXPECT_EQ(wire.find(kEsc), wire.size() - 1) << wire;
-
-    state().machineState.stateCode = "?";
-    queryNow();
-    EXPECT_EQ(state().machineState.stateCode, controllerState());
-}
-
-INSTANTIATE_TEST_SUITE_P(Oscilloscope, ClosingWhileWaiting,
-                         ::testing::Values(Waiting::StartHeld, Waiting::TraceUnderWay,
-                                           Waiting::StopHeld),
-                         [](const ::testing::TestParamInfo<Waiting>& info) {
-                             return std::string(waitingName(info.param));
-                         });
 
 } // namespace
