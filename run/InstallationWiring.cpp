@@ -18,8 +18,10 @@
 #include "printinstall.h"
 
 #include <QAction>
+#include <QCoroFuture>
 #include <QDir>
 #include <QSpinBox>
+#include <QtConcurrent>
 
 namespace {
 
@@ -40,7 +42,7 @@ public:
     void restore();
 
 private:
-    bool unlock();
+    QCoro::Task<bool> unlock();
     // The values the dialog does not show but the settings take from the window: the language
     // ticked in the menu and the four limits of the program parameters.
     void takeFromWindow(MachineSettings& settings) const;
@@ -59,26 +61,49 @@ private:
     MachineSettings shown_;
     // The service password was accepted: it is not asked again until the program ends.
     bool serviceUnlocked_ = false;
+    bool checking_ = false;
 };
 
-bool InstallationCommands::unlock() {
+QCoro::Task<bool> InstallationCommands::unlock() {
     if (serviceUnlocked_)
-        return true;
+        co_return true;
+    // "&Calibratrice" again while a typed password is checked: that check answers.
+    if (checking_)
+        co_return false;
     if (!window_.boxes().question(
             TMain::tr("Attenzione! le modifiche apportate nel quadro che segue possono alterare "
                       "il funzionamento della macchina. Si vuole proseguire?")))
-        return false;
+        co_return false;
     password_->clear();
     if (password_->exec() != QDialog::Accepted)
-        return false;
-    // A wrong password is answered by silence.
-    serviceUnlocked_ = servicePasswordMatches(machineSettings().password_inst, password_->typed());
+        co_return false;
+    const QString typed = password_->typed();
     password_->clear();
-    return serviceUnlocked_;
+    // The hash takes a tenth of a second and more: the window answers meanwhile.
+    checking_ = true;
+    const ServicePasswordCheck check =
+        co_await QtConcurrent::run(checkServicePassword, machineSettings().password_inst, typed);
+    checking_ = false;
+    if (window_.closing())
+        co_return false;
+    using Verdict = ServicePasswordCheck::Verdict;
+    if (check.verdict == Verdict::Damaged)
+        window_.boxes().error(check.damage);
+    // A wrong password is answered by silence.
+    if (check.verdict != Verdict::Matches)
+        co_return false;
+    serviceUnlocked_ = true;
+    if (!check.hashToStore.isEmpty()) {
+        const SettingsOutcome hashed =
+            storeServicePasswordHash(machineSettings(), window_.settingsStore(), check.hashToStore);
+        if (!hashed.ok())
+            window_.boxes().error(hashed.error);
+    }
+    co_return true;
 }
 
 QCoro::Task<> InstallationCommands::install() {
-    if (!unlock())
+    if (!co_await unlock())
         co_return;
     // Over a record loaded incompletely the dialog shows every stored value that can be used, not
     // the defaults standing in for the values after the first bad one.

@@ -48,7 +48,8 @@ struct MachineSettings {
     int distanza_fc = 0;
     int point_gest = 0;
     // A salted hash (see ServicePassword.h); a clear text found in the store is accepted too and
-    // replaced by its hash at the next save.
+    // replaced by its hash when it opens the installation (storeServicePasswordHash), or at the
+    // next save.
     QString password_inst;
     bool prod_oraria = true;
     bool v_tazzebad = false;
@@ -94,6 +95,13 @@ SettingsOutcome loadSettings(MachineSettings& settings, const ISettingsStore& st
 // written at all: the message says why and nothing changes on disk.
 SettingsOutcome saveSettings(MachineSettings& settings, ISettingsStore& store,
                              const QString& workingFolder);
+
+// A clear service password that was just accepted (an installation upgraded from the old
+// program) is replaced by its hash (checkServicePassword) in the store, that value alone, and in
+// the record. When the store cannot be written both keep the clear text, which still opens, and
+// the message says so and why.
+SettingsOutcome storeServicePasswordHash(MachineSettings& settings, ISettingsStore& store,
+                                         const QString& hash);
 
 // The save of a confirmed installation dialog. A complete record is saved as saveSettings saves
 // it. A record loaded incompletely is where a technician mends a damaged store: the keys the

@@ -154,3 +154,23 @@ SettingsOutcome saveInstallation(MachineSettings& settings, ISettingsStore& stor
     // stands, since the record may hold a default in its place.
     return writeStore(settings, store, KeySet::Installation);
 }
+
+SettingsOutcome storeServicePasswordHash(MachineSettings& settings, ISettingsStore& store,
+                                         const QString& hash) {
+    SettingsOutcome outcome;
+    SettingsTree tree;
+    if (store.read(tree, outcome.error)) {
+        tree.writableSection(kSectionOrv)
+            .set(QLatin1String(kServicePasswordKey), SettingValue::fromText(hash));
+        if (store.write(tree, outcome.error)) {
+            settings.password_inst = hash;
+            return outcome;
+        }
+    }
+    outcome.error = QCoreApplication::translate(
+                        "SaveSettings", "Password di servizio accettata, ma resta in chiaro nelle "
+                                        "impostazioni: non si è potuta sostituire con la sua "
+                                        "impronta.\n%1")
+                        .arg(outcome.error);
+    return outcome;
+}

@@ -1,5 +1,6 @@
 #include "ServicePassword.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr char kKey[] = "password_inst";
 constexpr char kScheme[] = "pbkdf2-sha256";
 constexpr int kIterations = 100000;
 constexpr int kSaltBytes = 16;
@@ -40,10 +40,37 @@ bool sameBytes(const QByteArray& a, const QByteArray& b) {
     return difference == 0;
 }
 
+ServicePasswordCheck verdictOf(const QString& stored, const QString& typed) {
+    using Verdict = ServicePasswordCheck::Verdict;
+    if (!stored.startsWith(QLatin1String(kScheme) + u'$')) {
+        return {!stored.isEmpty() && stored == typed ? Verdict::Matches : Verdict::Wrong, {}, {}};
+    }
+    const QStringList parts = stored.split(u'$');
+    bool numeric = false;
+    const int iterations = parts.size() == 4 ? parts[1].toInt(&numeric) : 0;
+    const QByteArray salt =
+        parts.size() == 4 ? QByteArray::fromBase64(parts[2].toLatin1()) : QByteArray();
+    const QByteArray key =
+        parts.size() == 4 ? QByteArray::fromBase64(parts[3].toLatin1()) : QByteArray();
+    if (!numeric || iterations < kLeastPasswordIterations || iterations > kMostPasswordIterations ||
+        key.isEmpty()) {
+        return {Verdict::Damaged,
+                QCoreApplication::translate(
+                    "ServicePassword",
+                    "La password di servizio memorizzata è danneggiata: nessuna password apre "
+                    "l'installazione. Scriverla di nuovo in chiaro come \"%1\" nelle "
+                    "impostazioni.")
+                    .arg(QLatin1String(kServicePasswordKey)),
+                {}};
+    }
+    const bool same = sameBytes(derive(typed, salt, iterations), key);
+    return {same ? Verdict::Matches : Verdict::Wrong, {}, {}};
+}
+
 } // namespace
 
 bool isServicePasswordKey(const QString& name) {
-    return name.compare(QLatin1String(kKey), Qt::CaseInsensitive) == 0;
+    return name.compare(QLatin1String(kServicePasswordKey), Qt::CaseInsensitive) == 0;
 }
 
 QString hashServicePassword(const QString& password) {
@@ -57,19 +84,16 @@ bool isServicePasswordHash(const QString& stored) {
     return stored.startsWith(QLatin1String(kScheme) + u'$');
 }
 
+ServicePasswordCheck checkServicePassword(const QString& stored, const QString& typed) {
+    ServicePasswordCheck check = verdictOf(stored, typed);
+    if (check.verdict == ServicePasswordCheck::Verdict::Matches && !isServicePasswordHash(stored)) {
+        check.hashToStore = hashServicePassword(typed);
+    }
+    return check;
+}
+
 bool servicePasswordMatches(const QString& stored, const QString& typed) {
-    if (!isServicePasswordHash(stored)) {
-        return !stored.isEmpty() && stored == typed;
-    }
-    const QStringList parts = stored.split(u'$');
-    bool numeric = false;
-    const int iterations = parts.size() == 4 ? parts[1].toInt(&numeric) : 0;
-    if (!numeric || iterations <= 0) {
-        return false;
-    }
-    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
-    const QByteArray key = QByteArray::fromBase64(parts[3].toLatin1());
-    return !key.isEmpty() && sameBytes(derive(typed, salt, iterations), key);
+    return verdictOf(stored, typed).verdict == ServicePasswordCheck::Verdict::Matches;
 }
 
 QString defaultServicePasswordHash() {

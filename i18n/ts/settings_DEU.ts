@@ -57,12 +57,25 @@
         <translation>Einstellungen nicht gespeichert: Sie wurden unvollständig gelesen, und die gespeicherten Einstellungen gingen verloren. Zuerst korrigieren:
 %1</translation>
     </message>
+    <message>
+        <source>Password di servizio accettata, ma resta in chiaro nelle impostazioni: non si è potuta sostituire con la sua impronta.
+%1</source>
+        <translation>Servicepasswort angenommen, es bleibt aber im Klartext in den Einstellungen: es konnte nicht durch seinen Hash ersetzt werden.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SerialPortChoice</name>
     <message>
         <source>non abilitata</source>
         <translation>deaktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>ServicePassword</name>
+    <message>
+        <source>La password di servizio memorizzata è danneggiata: nessuna password apre l&apos;installazione. Scriverla di nuovo in chiaro come &quot;%1&quot; nelle impostazioni.</source>
+        <translation>Das gespeicherte Servicepasswort ist beschädigt: kein Passwort öffnet die Installation. Schreiben Sie es erneut im Klartext als &quot;%1&quot; in die Einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -57,12 +57,25 @@
         <translation>Οι ρυθμίσεις δεν αποθηκεύτηκαν: η ανάγνωση ήταν ελλιπής και οι αποθηκευμένες ρυθμίσεις θα χάνονταν. Διορθώστε πρώτα:
 %1</translation>
     </message>
+    <message>
+        <source>Password di servizio accettata, ma resta in chiaro nelle impostazioni: non si è potuta sostituire con la sua impronta.
+%1</source>
+        <translation>Ο κωδικός σέρβις έγινε δεκτός, αλλά παραμένει σε απλό κείμενο στις ρυθμίσεις: δεν ήταν δυνατό να αντικατασταθεί από το αποτύπωμά του.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SerialPortChoice</name>
     <message>
         <source>non abilitata</source>
         <translation>ανενεργή</translation>
+    </message>
+</context>
+<context>
+    <name>ServicePassword</name>
+    <message>
+        <source>La password di servizio memorizzata è danneggiata: nessuna password apre l&apos;installazione. Scriverla di nuovo in chiaro come &quot;%1&quot; nelle impostazioni.</source>
+        <translation>Ο αποθηκευμένος κωδικός σέρβις είναι κατεστραμμένος: κανένας κωδικός δεν ανοίγει την εγκατάσταση. Γράψτε τον ξανά σε απλό κείμενο ως &quot;%1&quot; στις ρυθμίσεις.</translation>
     </message>
 </context>
 <context>

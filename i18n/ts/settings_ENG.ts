@@ -57,12 +57,25 @@
         <translation>Settings not saved: they were read incompletely and the stored settings would be lost. First correct:
 %1</translation>
     </message>
+    <message>
+        <source>Password di servizio accettata, ma resta in chiaro nelle impostazioni: non si è potuta sostituire con la sua impronta.
+%1</source>
+        <translation>Service password accepted, but it stays in clear in the settings: it could not be replaced by its hash.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SerialPortChoice</name>
     <message>
         <source>non abilitata</source>
         <translation>disabled</translation>
+    </message>
+</context>
+<context>
+    <name>ServicePassword</name>
+    <message>
+        <source>La password di servizio memorizzata è danneggiata: nessuna password apre l&apos;installazione. Scriverla di nuovo in chiaro come &quot;%1&quot; nelle impostazioni.</source>
+        <translation>The stored service password is damaged: no password opens the installation. Write it again in clear as &quot;%1&quot; in the settings.</translation>
     </message>
 </context>
 <context>

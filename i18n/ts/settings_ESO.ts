@@ -57,12 +57,25 @@
         <translation>Configuración no guardada: la lectura fue incompleta y se perderían los parámetros almacenados. Corrija primero:
 %1</translation>
     </message>
+    <message>
+        <source>Password di servizio accettata, ma resta in chiaro nelle impostazioni: non si è potuta sostituire con la sua impronta.
+%1</source>
+        <translation>Contraseña de servicio aceptada, pero sigue en claro en los ajustes: no se ha podido sustituir por su huella.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SerialPortChoice</name>
     <message>
         <source>non abilitata</source>
         <translation>deshabilitado</translation>
+    </message>
+</context>
+<context>
+    <name>ServicePassword</name>
+    <message>
+        <source>La password di servizio memorizzata è danneggiata: nessuna password apre l&apos;installazione. Scriverla di nuovo in chiaro come &quot;%1&quot; nelle impostazioni.</source>
+        <translation>La contraseña de servicio guardada está dañada: ninguna contraseña abre la instalación. Escríbala de nuevo en claro como &quot;%1&quot; en los ajustes.</translation>
     </message>
 </context>
 <context>

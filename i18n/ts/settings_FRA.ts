@@ -57,12 +57,25 @@
         <translation>Réglages non enregistrés : la lecture était incomplète et les réglages mémorisés seraient perdus. Corrigez d&apos;abord :
 %1</translation>
     </message>
+    <message>
+        <source>Password di servizio accettata, ma resta in chiaro nelle impostazioni: non si è potuta sostituire con la sua impronta.
+%1</source>
+        <translation>Mot de passe de service accepté, mais il reste en clair dans les paramètres : il n&apos;a pas pu être remplacé par son empreinte.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SerialPortChoice</name>
     <message>
         <source>non abilitata</source>
         <translation>désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>ServicePassword</name>
+    <message>
+        <source>La password di servizio memorizzata è danneggiata: nessuna password apre l&apos;installazione. Scriverla di nuovo in chiaro come &quot;%1&quot; nelle impostazioni.</source>
+        <translation>Le mot de passe de service enregistré est endommagé : aucun mot de passe n&apos;ouvre l&apos;installation. Écrivez-le de nouveau en clair comme &quot;%1&quot; dans les paramètres.</translation>
     </message>
 </context>
 <context>

@@ -57,12 +57,25 @@
         <translation>Impostazioni non salvate: la lettura era incompleta e le impostazioni memorizzate verrebbero perse. Correggere prima:
 %1</translation>
     </message>
+    <message>
+        <source>Password di servizio accettata, ma resta in chiaro nelle impostazioni: non si è potuta sostituire con la sua impronta.
+%1</source>
+        <translation>Password di servizio accettata, ma resta in chiaro nelle impostazioni: non si è potuta sostituire con la sua impronta.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SerialPortChoice</name>
     <message>
         <source>non abilitata</source>
         <translation>non abilitata</translation>
+    </message>
+</context>
+<context>
+    <name>ServicePassword</name>
+    <message>
+        <source>La password di servizio memorizzata è danneggiata: nessuna password apre l&apos;installazione. Scriverla di nuovo in chiaro come &quot;%1&quot; nelle impostazioni.</source>
+        <translation>La password di servizio memorizzata è danneggiata: nessuna password apre l&apos;installazione. Scriverla di nuovo in chiaro come &quot;%1&quot; nelle impostazioni.</translation>
     </message>
 </context>
 <context>

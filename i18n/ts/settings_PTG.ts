@@ -57,12 +57,25 @@
         <translation>Definições não guardadas: a leitura foi incompleta e as definições memorizadas perder-se-iam. Corrija primeiro:
 %1</translation>
     </message>
+    <message>
+        <source>Password di servizio accettata, ma resta in chiaro nelle impostazioni: non si è potuta sostituire con la sua impronta.
+%1</source>
+        <translation>Palavra-passe de serviço aceite, mas continua em claro nas definições: não foi possível substituí-la pela sua impressão.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SerialPortChoice</name>
     <message>
         <source>non abilitata</source>
         <translation>desativada</translation>
+    </message>
+</context>
+<context>
+    <name>ServicePassword</name>
+    <message>
+        <source>La password di servizio memorizzata è danneggiata: nessuna password apre l&apos;installazione. Scriverla di nuovo in chiaro come &quot;%1&quot; nelle impostazioni.</source>
+        <translation>A palavra-passe de serviço guardada está danificada: nenhuma palavra-passe abre a instalação. Escreva-a de novo em claro como &quot;%1&quot; nas definições.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "ModalWindow.h"
 #include "PrintedPages.h"
 #include "RunFixture.h"
+#include "ServicePassword.h"
 #include "SettingsTree.h"
 #include "SystemAccount.h"
 #include "kl2inst.h"
@@ -144,6 +145,26 @@ TEST_F(Installation, EmptyOrWrongPasswordKeepsTheGateLockedWithoutAWord) {
     EXPECT_TRUE(boxes.errors.isEmpty());
     EXPECT_TRUE(boxes.informations.isEmpty());
     EXPECT_FALSE(log().contains("installazione"));
+}
+
+// An installation upgraded from the old program holds its password in clear until that password
+// first opens the dialog; a damaged stored hash (here asking for two thousand million iterations,
+// an hour of work) opens nothing, at once, and says so.
+TEST_F(Installation, AClearPasswordIsHashedWhenItOpensAndADamagedOneOpensNothing) {
+    const auto cancel = [](TInstallazione& dialog) { dialog.reject(); };
+    start(QStringLiteral("\"password_inst\"=\"4321\"\n"));
+    ASSERT_TRUE(openInstallation(cancel, QStringLiteral("4321")));
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    EXPECT_TRUE(isServicePasswordHash(storedValue("password_inst").text()));
+    EXPECT_FALSE(settingsFile().contains("4321"));
+    restart();
+    EXPECT_TRUE(openInstallation(cancel, QStringLiteral("4321")));
+
+    window.reset();
+    start(QStringLiteral("\"password_inst\"=\"pbkdf2-sha256$2000000000$AAAA$AAAA\"\n"));
+    EXPECT_FALSE(openInstallation(cancel, QStringLiteral("4321")));
+    ASSERT_EQ(boxes.errors.size(), 1);
+    EXPECT_TRUE(boxes.errors.last().contains("danneggiata")) << boxes.errors.last().toStdString();
 }
 
 // A stored reject-station port the list does not hold (COM3) leaves the list without a selection
