@@ -98,22 +98,43 @@ bool SendCommand(IPort& port, const std::string& text, EchoMode mode) {
 }
 
 bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::string& collected,
-               const std::function<void(const std::string& collected)>& onPiece) {
+               const ReplyWatch& watch) {
     pauseUnits(kReplyPauseUnits);
     collected.clear();
     const auto deadline = LinkClock::now() + linkUnits(timeoutUnits);
+    auto heardAt = LinkClock::now();
+    const auto until = [&] {
+        return watch.silenceLimit > std::chrono::milliseconds::zero()
+                   ? std::min(deadline, heardAt + watch.silenceLimit)
+                   : deadline;
+    };
     std::string piece;
     do {
         if (port.Read(piece, static_cast<int>(IPort::kBufferSize))) {
+            heardAt = LinkClock::now();
             collected += piece;
-            if (onPiece) {
-                onPiece(collected);
+            if (watch.onPiece) {
+                watch.onPiece(collected);
             }
         }
         if (!collected.empty() && collected.back() == '\r' &&
             (marker.empty() || collected.find(marker) != std::string::npos)) {
             return true;
         }
-    } while (stillWaiting(port, deadline));
+        if (watch.stopped && watch.stopped()) {
+            return false;
+        }
+    } while (stillWaiting(port, until()));
     return false;
+}
+
+void DiscardUntilQuiet(IPort& port, long timeoutUnits, std::chrono::milliseconds quiet) {
+    const auto deadline = LinkClock::now() + linkUnits(timeoutUnits);
+    auto heardAt = LinkClock::now();
+    std::string piece;
+    do {
+        if (port.Read(piece, static_cast<int>(IPort::kBufferSize))) {
+            heardAt = LinkClock::now();
+        }
+    } while (stillWaiting(port, std::min(deadline, heardAt + quiet)));
 }

@@ -2,6 +2,7 @@
 
 #include "IPort.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -16,10 +17,23 @@ enum class EchoMode {
 // command counts as sent; a write that fails ends it at once with false.
 bool SendCommand(IPort& port, const std::string& text, EchoMode mode);
 
+// How a long answer is followed while it comes. onPiece sees what has been collected after every
+// read that brought something, so that the answer can tell how far it has come. The read gives up
+// as soon as stopped says so, and once nothing has come for silenceLimit (zero: only the time-out
+// counts), so that a device that stops in the middle is not waited out to the end.
+struct ReplyWatch {
+    std::function<void(const std::string& collected)> onPiece;
+    std::function<bool()> stopped;
+    std::chrono::milliseconds silenceLimit{0};
+};
+
 // Pauses 10 units, then collects bytes until the text ends with CR (and contains the marker,
-// when one is given) or the time-out in link units passes, or the line is lost. True when the
-// answer is complete; collected then holds everything read, including bytes after the first CR of
-// the last read. onPiece, when given, sees what has been collected after every read that brought
-// something, so that a long answer can tell how far it has come.
+// when one is given) or the time-out in link units passes, or the line is lost, or the watch
+// gives up. True when the answer is complete; collected then holds everything read, including
+// bytes after the first CR of the last read.
 bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::string& collected,
-               const std::function<void(const std::string& collected)>& onPiece = {});
+               const ReplyWatch& watch = {});
+
+// Reads and drops what arrives until the line has been quiet for `quiet`, or for at most the
+// time-out in link units: the rest of an answer given up must not be read as the next one.
+void DiscardUntilQuiet(IPort& port, long timeoutUnits, std::chrono::milliseconds quiet);

@@ -6,6 +6,7 @@
 #include "Messenger.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -76,9 +77,14 @@ public:
 
     // range: first cup (3 digits) and number of cups (3 digits), e.g. "001100". A chain of 512
     // cups takes seconds on the line: cupsArrived, when given, counts the cups whose tares have
-    // come so far, for a progress bar that reads it from another thread while the read runs.
+    // come so far, for a progress bar that reads it from another thread while the read runs;
+    // cancelled, when given and set from another thread, ends the read (false, and no message),
+    // the rest of the table read off the line first. A controller that stops sending in the
+    // middle fails the read after kTareSilence, whatever the time-out.
+    static constexpr std::chrono::seconds kTareSilence{3};
     bool ReadTareTable(const std::string& range, long timeout,
-                       std::atomic<int>* cupsArrived = nullptr);
+                       std::atomic<int>* cupsArrived = nullptr,
+                       const std::atomic<bool>* cancelled = nullptr);
     // rows[line - 1][cup - 1]; cups the last answers did not carry keep their earlier texts.
     const rcTestTaraTazza& GetTareTable() const { return *tareTable_; }
 

@@ -6,6 +6,8 @@ namespace {
 
 const std::string kCr = "\r";
 const std::string kNoTotals = "Il comando V non ha ricevuto una risposta corretta";
+// A table under way leaves no gap this long between its bytes.
+constexpr std::chrono::milliseconds kTareTableQuiet{300};
 
 } // namespace
 
@@ -42,21 +44,32 @@ bool cDravo::ReadCells(const std::string& text, long timeout, bool nine) {
     return true;
 }
 
-bool cDravo::ReadTareTable(const std::string& range, long timeout, std::atomic<int>* cupsArrived) {
+bool cDravo::ReadTareTable(const std::string& range, long timeout, std::atomic<int>* cupsArrived,
+                           const std::atomic<bool>* cancelled) {
     if (cupsArrived != nullptr) {
         cupsArrived->store(0);
     }
     if (!port_->Write("R" + range + kCr)) {
         return fail("Il comando tara tazza non è andato a buon fine");
     }
-    const auto countCups = [cupsArrived](const std::string& collected) {
+    ReplyWatch watch;
+    watch.onPiece = [cupsArrived](const std::string& collected) {
         if (cupsArrived != nullptr) {
             cupsArrived->store(tareCupsArrived(collected));
         }
     };
+    watch.stopped = [cancelled] { return cancelled != nullptr && cancelled->load(); };
+    watch.silenceLimit = kTareSilence;
     std::string answer;
-    if (!ReadReply(*port_, timeout, "R", answer, countCups) ||
-        !parseTareTableAnswer(answer, range, *tareTable_)) {
+    if (!ReadReply(*port_, timeout, "R", answer, watch)) {
+        if (watch.stopped()) {
+            // The controller sends the table to its end whatever happens here.
+            DiscardUntilQuiet(*port_, timeout, kTareTableQuiet);
+            return false;
+        }
+        return fail("Il comando R non ha ricevuto una risposta corretta");
+    }
+    if (!parseTareTableAnswer(answer, range, *tareTable_)) {
         return fail("Il comando R non ha ricevuto una risposta corretta");
     }
     return true;

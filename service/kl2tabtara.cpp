@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -44,10 +45,9 @@ Ttabtara::Ttabtara(ServiceRun& run, QWidget* parent)
     texts_.add(this, QT_TR_NOOP("TABELLA TARA"));
     StringGrid1 = new QTableWidget(0, 5, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGrid1->setMinimumSize(360, 420);
+    StringGrid1->setMinimumHeight(420);
     longChain_ = new QLabel(this);
     longChain_->setObjectName(QStringLiteral("NotaTazze"));
     longChain_->setWordWrap(true);
@@ -60,6 +60,8 @@ Ttabtara::Ttabtara(ServiceRun& run, QWidget* parent)
     layout->addWidget(longChain_);
     layout->addWidget(refresh_, 0, Qt::AlignRight);
     connect(refresh_, &QPushButton::clicked, this, [this] { run_.startFlow(refresh()); });
+    connect(transfer_, &TTrasfView::cancelled, this, [this] { cancelled_.store(true); });
+    retranslate();
 }
 
 QCoro::Task<> Ttabtara::openFromMenu() {
@@ -83,10 +85,29 @@ QCoro::Task<> Ttabtara::openFromMenu() {
 
 void Ttabtara::retranslate() {
     texts_.retranslate();
+    StringGrid1->setHorizontalHeaderLabels({tr("Tazza"), QStringLiteral("L 1"),
+                                            QStringLiteral("L 2"), QStringLiteral("L 3"),
+                                            QStringLiteral("L 4")});
+    fitColumns();
     longChain_->setText(tr("La catena ha %1 tazze: la tabella della centralina ne contiene %2, "
                            "le tazze oltre la %2 non sono mostrate.")
                             .arg(chain_)
                             .arg(kMaxCups));
+}
+
+void Ttabtara::fitColumns() {
+    // Wide enough for a cup number or a tare of four digits, and for the header.
+    const QFontMetrics metrics = StringGrid1->fontMetrics();
+    const int digits = metrics.horizontalAdvance(QStringLiteral("00000")) + 12;
+    int width = 0;
+    for (int column = 0; column < StringGrid1->columnCount(); ++column) {
+        const QTableWidgetItem* header = StringGrid1->horizontalHeaderItem(column);
+        const int title = header ? metrics.horizontalAdvance(header->text()) + 16 : 0;
+        StringGrid1->setColumnWidth(column, std::max(digits, title));
+        width += StringGrid1->columnWidth(column);
+    }
+    StringGrid1->setMinimumWidth(width + StringGrid1->verticalScrollBar()->sizeHint().width() +
+                                 2 * StringGrid1->frameWidth());
 }
 
 QCoro::Task<> Ttabtara::refresh() {
@@ -99,11 +120,13 @@ QCoro::Task<bool> Ttabtara::readTable() {
     const std::string range = reading_.range;
     const long timeout = reading_.timeout;
     std::atomic<int>* arrived = &cupsArrived_;
+    const std::atomic<bool>* cancelled = &cancelled_;
+    cancelled_.store(false);
     const auto hold = run_.holdLine();
     transfer_->begin(reading_.cups, arrived);
     const auto table = co_await controllerExchange(
-        run_, [&range, timeout, arrived](cDravo& c) -> std::optional<rcTestTaraTazza> {
-            if (!c.ReadTareTable(range, timeout, arrived))
+        run_, [&range, timeout, arrived, cancelled](cDravo& c) -> std::optional<rcTestTaraTazza> {
+            if (!c.ReadTareTable(range, timeout, arrived, cancelled))
                 return std::nullopt;
             return c.GetTareTable();
         });

@@ -24,7 +24,8 @@ TareReading tareReadingFor(int chainCups);
 // "TABELLA TARA": the tare the controller keeps for every cup of the chain, on each of the four
 // lines, one row per cup; "Rinfresca" reads it again. The controller's table holds 512 cups: a
 // longer chain is read and shown up to cup 512, and the window says so. While the table comes
-// (seconds for a long chain) the transfer window shows how far it has got.
+// (seconds for a long chain) the transfer window shows how far it has got, and the operator may
+// give it up there; a read given up or failed leaves the grid as it was.
 class Ttabtara : public ServiceWindow {
     Q_OBJECT
 public:
@@ -38,6 +39,8 @@ private:
     // The table read under the transfer window; false when the read failed.
     QCoro::Task<bool> readTable();
     void showTares(const rcTestTaraTazza& table);
+    // The grid as wide as its five columns, so that no tare is hidden behind a scroll bar.
+    void fitColumns();
     QCoro::Task<> closed(int result) override;
     void retranslate() override;
 
@@ -52,4 +55,6 @@ private:
     int chain_ = 0;
     // Written by the controller's thread while the table comes.
     std::atomic<int> cupsArrived_{0};
+    // Set when the operator gives the read up; read by the controller's thread.
+    std::atomic<bool> cancelled_{false};
 };

@@ -1,9 +1,12 @@
 #include "kl2trv.h"
 
+#include "ServiceFields.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,9 +24,13 @@ TTrasfView::TTrasfView(QWidget* parent)
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setMinimumWidth(320);
+    auto* cancel =
+        texts_.add(namedButton(this, {}, QStringLiteral("Annulla")), QT_TR_NOOP("Annulla"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(texts_.add(new QLabel(this), QT_TR_NOOP("Trasferimento in corso")));
     layout->addWidget(ProgressBar1);
+    layout->addWidget(cancel, 0, Qt::AlignRight);
+    connect(cancel, &QPushButton::clicked, this, &TTrasfView::reject);
     timer_.setInterval(kProgressMs);
     connect(&timer_, &QTimer::timeout, this, &TTrasfView::showProgress);
     retranslate();
@@ -54,6 +61,13 @@ void TTrasfView::finish() {
     showProgress();
     arrived_ = nullptr;
     hide();
+}
+
+void TTrasfView::reject() {
+    if (!timer_.isActive())
+        return;
+    finish();
+    emit cancelled();
 }
 
 void TTrasfView::closeEvent(QCloseEvent* event) {

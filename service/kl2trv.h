@@ -10,7 +10,8 @@
 class QProgressBar;
 
 // "Trasferimento in corso": shown while a long reading comes from the controller, with a bar of
-// the cups received so far. The reading ends it; the operator cannot close it meanwhile.
+// the cups received so far. The reading ends it; the operator may give the reading up with
+// "Annulla" or Escape, which hides it at once and tells its owner (cancelled()).
 class TTrasfView : public QDialog {
     Q_OBJECT
 public:
@@ -20,8 +21,11 @@ public:
     void begin(int cups, const std::atomic<int>* arrived);
     void finish();
 
+signals:
+    void cancelled();
+
 protected:
-    void reject() override {}
+    void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -306,6 +306,10 @@
         <source>%v di %m tazze</source>
         <translation>%v von %m Schalen</translation>
     </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TraceFile</name>
@@ -327,6 +331,10 @@
     <message>
         <source>La catena ha %1 tazze: la tabella della centralina ne contiene %2, le tazze oltre la %2 non sono mostrate.</source>
         <translation>Die Kette hat %1 Schalen: Die Tabelle der Steuerung fasst %2, Schalen nach Nr. %2 werden nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Tazza</source>
+        <translation>Schale</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,10 @@
         <source>%v di %m tazze</source>
         <translation>%v από %m κύπελλα</translation>
     </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Ακύρωση</translation>
+    </message>
 </context>
 <context>
     <name>TraceFile</name>
@@ -327,6 +331,10 @@
     <message>
         <source>La catena ha %1 tazze: la tabella della centralina ne contiene %2, le tazze oltre la %2 non sono mostrate.</source>
         <translation>Η αλυσίδα έχει %1 κύπελλα: ο πίνακας του ελεγκτή περιέχει %2, τα κύπελλα μετά το %2 δεν εμφανίζονται.</translation>
+    </message>
+    <message>
+        <source>Tazza</source>
+        <translation>Κύπελλο</translation>
     </message>
 </context>
 </TS>

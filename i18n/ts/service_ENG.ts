@@ -306,6 +306,10 @@
         <source>%v di %m tazze</source>
         <translation>%v of %m cups</translation>
     </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TraceFile</name>
@@ -327,6 +331,10 @@
     <message>
         <source>La catena ha %1 tazze: la tabella della centralina ne contiene %2, le tazze oltre la %2 non sono mostrate.</source>
         <translation>The chain has %1 cups: the controller&apos;s table holds %2, cups beyond number %2 are not shown.</translation>
+    </message>
+    <message>
+        <source>Tazza</source>
+        <translation>Cup</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,10 @@
         <source>%v di %m tazze</source>
         <translation>%v de %m cazoletas</translation>
     </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>TraceFile</name>
@@ -327,6 +331,10 @@
     <message>
         <source>La catena ha %1 tazze: la tabella della centralina ne contiene %2, le tazze oltre la %2 non sono mostrate.</source>
         <translation>La cadena tiene %1 cazoletas: la tabla del controlador contiene %2, las cazoletas después de la %2 no se muestran.</translation>
+    </message>
+    <message>
+        <source>Tazza</source>
+        <translation>Cazoleta</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,10 @@
         <source>%v di %m tazze</source>
         <translation>%v sur %m godets</translation>
     </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>TraceFile</name>
@@ -327,6 +331,10 @@
     <message>
         <source>La catena ha %1 tazze: la tabella della centralina ne contiene %2, le tazze oltre la %2 non sono mostrate.</source>
         <translation>La chaîne a %1 godets : la table du contrôleur en contient %2, les godets au-delà du %2e ne sont pas affichés.</translation>
+    </message>
+    <message>
+        <source>Tazza</source>
+        <translation>Godet</translation>
     </message>
 </context>
 </TS>

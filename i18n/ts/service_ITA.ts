@@ -306,6 +306,10 @@
         <source>%v di %m tazze</source>
         <translation>%v di %m tazze</translation>
     </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>TraceFile</name>
@@ -327,6 +331,10 @@
     <message>
         <source>La catena ha %1 tazze: la tabella della centralina ne contiene %2, le tazze oltre la %2 non sono mostrate.</source>
         <translation>La catena ha %1 tazze: la tabella della centralina ne contiene %2, le tazze oltre la %2 non sono mostrate.</translation>
+    </message>
+    <message>
+        <source>Tazza</source>
+        <translation>Tazza</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,10 @@
         <source>%v di %m tazze</source>
         <translation>%v de %m copos</translation>
     </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>TraceFile</name>
@@ -327,6 +331,10 @@
     <message>
         <source>La catena ha %1 tazze: la tabella della centralina ne contiene %2, le tazze oltre la %2 non sono mostrate.</source>
         <translation>A corrente tem %1 copos: a tabela do controlador contém %2, os copos além do %2 não são mostrados.</translation>
+    </message>
+    <message>
+        <source>Tazza</source>
+        <translation>Copo</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,11 @@
 #include "ServiceFixture.h"
 #include "kl2tabtara.h"
 
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -85,6 +89,106 @@ TEST_F(TareTable, EveryCupOfTheChainIsShownAndRefreshed) {
         EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
         window.reset();
     }
+}
+
+// The grid's five columns side by side, each under its title, and no tare behind a scroll bar.
+TEST_F(TareTable, TheWindowIsWideEnoughForItsFiveColumns) {
+    startConnected(QStringLiteral("\"numtazze\"=\"100\"\n"));
+    choose("TabellaTara");
+    QWidget* tareWindow = serviceWindow("tabtara");
+    ASSERT_TRUE(tareWindow->isVisible());
+    auto* grid = tareWindow->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    QStringList titles;
+    for (int column = 1; column < grid->columnCount(); ++column)
+        titles << grid->horizontalHeaderItem(column)->text();
+    EXPECT_EQ(titles, (QStringList{"L 1", "L 2", "L 3", "L 4"}));
+    EXPECT_TRUE(grid->horizontalHeader()->isVisible());
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    const QFontMetrics metrics = grid->fontMetrics();
+    for (int column = 0; column < grid->columnCount(); ++column)
+        EXPECT_GE(grid->columnWidth(column), metrics.horizontalAdvance(cell(grid, 99, column)))
+            << "column " << column;
+    escape(tareWindow);
+}
+
+// A read of a long chain that stops in the middle, as a controller does that is switched off
+// while it sends: "Rinfresca" of a 512-cup chain whose answer is cut after half the cups, with
+// tares on the grid marked, so that a grid filled again shows.
+class TareReadUnderWay : public ServiceFixture {
+protected:
+    void startRefreshing() {
+        startConnected(QStringLiteral("\"numtazze\"=\"512\"\n"));
+        choose("TabellaTara");
+        tareWindow = serviceWindow("tabtara");
+        ASSERT_TRUE(tareWindow->isVisible());
+        grid = tareWindow->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        for (int row : {0, 511})
+            grid->item(row, 1)->setText(QStringLiteral("----"));
+        transfer = serviceWindow("TrasfView");
+        {
+            std::lock_guard lock(controllerMutex);
+            controller.injectFault(sim::ControllerFault::PartialAnswer);
+        }
+        auto* refresh = tareWindow->findChild<QPushButton*>(QStringLiteral("Rinfresca"));
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        auto* progress = transfer->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 10000));
+        ASSERT_LT(progress->value(), 512);
+        ASSERT_TRUE(transfer->isVisible());
+        waited.start();
+    }
+    void expectOldGrid() {
+        EXPECT_TRUE(tareWindow->isVisible());
+        EXPECT_FALSE(transfer->isVisible());
+        EXPECT_EQ(cell(grid, 0, 1), "----");
+        EXPECT_EQ(cell(grid, 511, 1), "----");
+        EXPECT_EQ(state().serviceMode, 0);
+    }
+    std::string controllerState() {
+        std::lock_guard lock(controllerMutex);
+        return std::string(1, controller.state());
+    }
+
+    QWidget* tareWindow = nullptr;
+    QWidget* transfer = nullptr;
+    QTableWidget* grid = nullptr;
+    // Since the read stopped getting cups.
+    QElapsedTimer waited;
+};
+
+TEST_F(TareReadUnderWay, AnnullaOrEscapeGivesTheReadUp) {
+    for (const bool withButton : {true, false}) {
+        SCOPED_TRACE(withButton ? "Annulla" : "Escape");
+        startRefreshing();
+        if (withButton)
+            QTest::mouseClick(transfer->findChild<QPushButton*>(QStringLiteral("Annulla")),
+                              Qt::LeftButton);
+        else
+            QTest::keyClick(transfer, Qt::Key_Escape);
+        EXPECT_FALSE(transfer->isVisible());
+        ASSERT_TRUE(settle());
+        // Given up at once, not failed for want of bytes.
+        EXPECT_LT(waited.elapsed(), 2000);
+        expectOldGrid();
+        EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+        // The rest of the table, still on its way when the read was given up, is not taken for
+        // the status answer.
+        state().machineState.stateCode = "?";
+        queryNow();
+        EXPECT_EQ(state().machineState.stateCode, controllerState());
+        escape(tareWindow);
+        window.reset();
+    }
+}
+
+TEST_F(TareReadUnderWay, AControllerThatStopsInTheMiddleFailsTheReadWithinSeconds) {
+    startRefreshing();
+    // The time-out of a 512-cup table is over a minute.
+    ASSERT_TRUE(settle(std::chrono::seconds(10)));
+    EXPECT_GE(waited.elapsed(), 2500);
+    EXPECT_EQ(boxes.errors,
+              QStringList{QStringLiteral("Il comando R non ha ricevuto una risposta corretta")});
+    expectOldGrid();
 }
 
 TEST_F(TareTable, ReadThatFailsShowsNoTable) {
