@@ -72,7 +72,9 @@ public:
     rcRichiestaTotali GetLotTotals() const { return lotTotals_; }
 
     // text: "Q" live cell readings, "R" stored tares. Fills four fields, or nine when asked.
-    bool ReadCells(const std::string& text, long timeout, bool nine);
+    // tellOperator false: a failure shows nothing (a reading repeated at every tick has told the
+    // operator once already).
+    bool ReadCells(const std::string& text, long timeout, bool nine, bool tellOperator = true);
     rcTestCelle GetCells() const { return cells_; }
 
     // range: first cup (3 digits) and number of cups (3 digits), e.g. "001100". A chain of 512

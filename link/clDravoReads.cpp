@@ -30,15 +30,17 @@ bool cDravo::ReadLotTotals(long timeout, const std::string& page) {
     return readTotalsPage("v" + page + kCr, timeout, lotTotals_);
 }
 
-bool cDravo::ReadCells(const std::string& text, long timeout, bool nine) {
+bool cDravo::ReadCells(const std::string& text, long timeout, bool nine, bool tellOperator) {
+    const auto failed = [&](const std::string& message) {
+        return tellOperator ? fail(message) : false;
+    };
     // The controller answers at once, so the echo is part of the answer rather than checked.
     if (!port_->Write(text + kCr)) {
-        return fail("Il comando " + text + " non è andato a buon fine");
+        return failed("Il comando " + text + " non è andato a buon fine");
     }
     std::string answer;
-    if (!readAnswer(timeout, text, "Il comando " + text + " non ha ricevuto una risposta corretta",
-                    answer)) {
-        return false;
+    if (!ReadReply(*port_, timeout, text, answer)) {
+        return failed("Il comando " + text + " non ha ricevuto una risposta corretta");
     }
     parseCellsAnswer(answer, text, nine ? 9 : 4, cells_);
     return true;

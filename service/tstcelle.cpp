@@ -36,17 +36,20 @@ void TTestCelle::retranslate() {
 void TTestCelle::openFromMenu() {
     if (!beginOpening())
         return;
+    unanswered_ = false;
     run_.setServiceMode(ServiceRun::kCells);
     showModal();
 }
 
 QCoro::Task<> TTestCelle::feed() {
+    const bool tellOperator = !unanswered_;
     const auto cells =
-        co_await controllerExchange(run_, [](cDravo& c) -> std::optional<rcTestCelle> {
-            if (!c.ReadCells("Q", kCellsTimeout, false))
+        co_await controllerExchange(run_, [tellOperator](cDravo& c) -> std::optional<rcTestCelle> {
+            if (!c.ReadCells("Q", kCellsTimeout, false, tellOperator))
                 return std::nullopt;
             return c.GetCells();
         });
+    unanswered_ = !cells.has_value();
     if (!cells)
         co_return;
     const int multiplier = machineSettings().xmoltiply;

@@ -6,7 +6,8 @@
 
 class QLineEdit;
 
-// "Test Celle": the live reading of the four load cells, asked for at every tick.
+// "Test Celle": the live reading of the four load cells, asked for at every tick. A controller
+// that does not answer is reported once, not at every tick, until it answers again.
 class TTestCelle : public ServiceWindow {
     Q_OBJECT
 public:
@@ -24,4 +25,6 @@ private:
     FixedTexts texts_{"TTestCelle"};
 
     std::array<QLineEdit*, 4> Cella{};
+    // The last reading failed and the operator has been told.
+    bool unanswered_ = false;
 };

@@ -41,6 +41,36 @@ TEST_F(MachineTests, LoadCellsAreReadAtEveryTickInTheOperatorsUnit) {
     }
 }
 
+// Each reading waits over a second for a controller that is off; one box says so, not one per
+// tick, until the controller answers again.
+TEST_F(MachineTests, LoadCellsTellOnceWhileTheControllerIsOff) {
+    startConnected();
+    choose("ControlloCelle");
+    QWidget* cells = serviceWindow("TestCelle");
+    ASSERT_TRUE(cells->isVisible());
+    const QString noAnswer = QStringLiteral("Il comando Q non ha ricevuto una risposta corretta");
+    const auto power = [this](bool on) {
+        std::lock_guard lock(controllerMutex);
+        controller.setPowered(on);
+    };
+    const auto readings = [this](int count) {
+        for (int i = 0; i < count; ++i)
+            tick();
+    };
+    for (int episode = 1; episode <= 2; ++episode) {
+        SCOPED_TRACE(episode);
+        power(false);
+        readings(3);
+        EXPECT_EQ(boxes.errors.size(), episode);
+        EXPECT_EQ(boxes.errors.last(), noAnswer);
+        power(true);
+        edit(QStringLiteral("Cella1"))->setText(QStringLiteral("----"));
+        ASSERT_TRUE(tickUntil([&] { return text("Cella1") != "----"; }));
+        EXPECT_EQ(boxes.errors.size(), episode);
+    }
+    escape(cells);
+}
+
 TEST(StoredNet, TareFieldKeepsWhatItShowsWhileTheControllerHasNoTare) {
     const struct {
         const char* streamed;
