@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -56,10 +55,13 @@ TTestTazzeVuote::TTestTazzeVuote(ServiceRun& run, QWidget* parent)
     limit->addStretch(1);
     limit->addWidget(start_);
 
-    note_ = new QPlainTextEdit(this);
+    // Wrapped where the window's width ends, in any language: the note is one line and one
+    // sentence, however its translation runs.
+    note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("Nota"));
-    note_->setReadOnly(true);
-    note_->setMaximumHeight(note_->fontMetrics().lineSpacing() * 5);
+    note_->setWordWrap(true);
+    note_->setFrameShape(QFrame::StyledPanel);
+    note_->setMargin(4);
     retranslate();
 
     auto* layout = new QVBoxLayout(this);
@@ -73,10 +75,11 @@ TTestTazzeVuote::TTestTazzeVuote(ServiceRun& run, QWidget* parent)
 
 void TTestTazzeVuote::retranslate() {
     texts_.retranslate();
-    note_->setPlainText(tr("Questa fuzione serve a localizzare Tazze / Carrelli difettosi.") +
-                        '\n' +
-                        tr("Le tazze che a vuoto si discostano oltre il limite impostato sia in ") +
-                        '\n' + tr("positivo che in negativo saranno attivate sull'uscita 1"));
+    // The second sentence comes in two pieces, cut where the old window's line ended.
+    note_->setText(
+        tr("Questa fuzione serve a localizzare Tazze / Carrelli difettosi.") + '\n' +
+        tr("Le tazze che a vuoto si discostano oltre il limite impostato sia in ").trimmed() + ' ' +
+        tr("positivo che in negativo saranno attivate sull'uscita 1"));
 }
 
 void TTestTazzeVuote::openFromMenu() {

@@ -5,7 +5,7 @@
 #include <array>
 
 class QLineEdit;
-class QPlainTextEdit;
+class QLabel;
 class QPushButton;
 class UpDown;
 
@@ -32,7 +32,7 @@ private:
     void showLimit(int position);
 
     FixedTexts texts_{"TTestTazzeVuote"};
-    QPlainTextEdit* note_ = nullptr;
+    QLabel* note_ = nullptr;
     std::array<QLineEdit*, kLines> NTazza{};
     std::array<QLineEdit*, kLines> Valore{};
     QLineEdit* LimiteGr = nullptr;

@@ -1,6 +1,8 @@
 #include "ServiceFixture.h"
 #include "WindowTexts.h"
 
+#include <QLabel>
+
 #include <array>
 
 namespace {
@@ -90,6 +92,29 @@ TEST_F(ServiceLanguage, OpenWindowsFollowEachLanguageAndBackToItalian) {
         escape(shown);
         EXPECT_FALSE(shown->isVisible());
     }
+}
+
+// The note of the empty-cup test, two sentences, each broken only where the window's width ends:
+// all of it shows at the window's size, in every language.
+TEST_F(ServiceLanguage, EmptyCupNoteShowsWholeInEachLanguage) {
+    startConnected();
+    choose("ControlloTazze");
+    QWidget* shown = serviceWindow("TestTazzeVuote");
+    ASSERT_TRUE(shown->isVisible());
+    auto* note = shown->findChild<QLabel*>(QStringLiteral("Nota"));
+    ASSERT_NE(note, nullptr);
+    for (const char* language : kModules) {
+        SCOPED_TRACE(language);
+        InstalledLanguageModule module{QLatin1String(language)};
+        takeLanguageChange();
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text().count(QLatin1Char('\n')), 1) << note->text().toStdString();
+        EXPECT_GE(note->height(), note->heightForWidth(note->width()))
+            << note->text().toStdString();
+        EXPECT_LE(note->geometry().bottom(), shown->contentsRect().bottom());
+    }
+    takeLanguageChange();
+    escape(shown);
 }
 
 } // namespace
