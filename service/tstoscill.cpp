@@ -25,14 +25,30 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
 
 constexpr int kSamples = TraceCurves::kSamples;
-constexpr double kSignalTop = 1023;
+// The converter's whole range, in raw counts: the axis shows it in quarters.
 constexpr double kWholeRange = 1024;
+constexpr double kWholeTicks = kWholeRange / 4;
 constexpr int kZoomMarginPercent = 20;
+
+// Round ticks: a quarter of the whole range over a good part of it, otherwise 1, 2 or 5 times a
+// power of ten, some five to ten of them over the span shown.
+double tickStep(double span) {
+    if (span >= kWholeRange / 2)
+        return kWholeTicks;
+    const double rough = std::max(span, 1.0) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double times : {1.0, 2.0, 5.0}) {
+        if (times * power >= rough)
+            return times * power;
+    }
+    return 10 * power;
+}
 
 int numberOr(const QLineEdit* field, int otherwise) {
     const LenientNumber typed = readLenient(field->text().toStdString());
@@ -153,18 +169,20 @@ TTestOscilloscopio::TTestOscilloscopio(ServiceRun& run, QWidget* parent)
     outside_ = curve(QColor(255, 0, 0));
     chart->addSeries(inside_);
     chart->addSeries(outside_);
-    auto* horizontal = new QValueAxis;
-    horizontal->setRange(0, kSamples);
+    horizontal_ = new QValueAxis;
+    horizontal_->setRange(0, kSamples);
     // Labels every ten points, grid lines every five.
-    horizontal->setTickCount(kSamples / 10 + 1);
-    horizontal->setMinorTickCount(1);
-    horizontal->setLabelFormat(QStringLiteral("%d"));
+    horizontal_->setTickCount(kSamples / 10 + 1);
+    horizontal_->setMinorTickCount(1);
+    horizontal_->setLabelFormat(QStringLiteral("%d"));
     vertical_ = new QValueAxis;
     vertical_->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(horizontal, Qt::AlignBottom);
+    vertical_->setTickType(QValueAxis::TicksDynamic);
+    vertical_->setTickAnchor(0);
+    chart->addAxis(horizontal_, Qt::AlignBottom);
     chart->addAxis(vertical_, Qt::AlignLeft);
     for (QLineSeries* series : {inside_, outside_}) {
-        series->attachAxis(horizontal);
+        series->attachAxis(horizontal_);
         series->attachAxis(vertical_);
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -172,7 +190,7 @@ TTestOscilloscopio::TTestOscilloscopio(ServiceRun& run, QWidget* parent)
     Chartfx1->setObjectName(QStringLiteral("Chartfx1"));
     Chartfx1->setRenderHint(QPainter::Antialiasing);
     Chartfx1->setMinimumSize(720, 400);
-    setVerticalRange(0, kSignalTop);
+    setVerticalRange(0, kWholeRange);
     clearCurves();
     retranslate();
 
@@ -199,6 +217,8 @@ void TTestOscilloscopio::retranslate() {
     Capture->setText(tr(captureCaption_));
     inside_->setName(tr("Finestra di lettura"));
     outside_->setName(tr("Fuori finestra"));
+    horizontal_->setTitleText(tr("Punto di campionamento"));
+    vertical_->setTitleText(tr("Segnale (conteggi grezzi)"));
 }
 
 void TTestOscilloscopio::showCaptureCaption(const char* caption) {
@@ -240,7 +260,7 @@ void TTestOscilloscopio::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     showCaptureCaption(QT_TR_NOOP("cattura"));
-    setVerticalRange(0, kSignalTop);
+    setVerticalRange(0, kWholeRange);
 }
 
 QCoro::Task<> TTestOscilloscopio::capture() {
@@ -354,6 +374,7 @@ void TTestOscilloscopio::clearCurves() {
 
 void TTestOscilloscopio::setVerticalRange(double minimum, double maximum) {
     vertical_->setRange(minimum, maximum);
+    vertical_->setTickInterval(tickStep(maximum - minimum));
 }
 
 void TTestOscilloscopio::zoom() {

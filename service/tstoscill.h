@@ -75,6 +75,7 @@ private:
     QChartView* Chartfx1 = nullptr;
     QLineSeries* inside_ = nullptr;
     QLineSeries* outside_ = nullptr;
+    QValueAxis* horizontal_ = nullptr;
     QValueAxis* vertical_ = nullptr;
 
     bool capturing_ = false;

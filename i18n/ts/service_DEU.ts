@@ -252,6 +252,14 @@
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Beenden der Oszilloskopfunktion... nicht ausgeführt!</translation>
     </message>
+    <message>
+        <source>Punto di campionamento</source>
+        <translation>Abtastpunkt</translation>
+    </message>
+    <message>
+        <source>Segnale (conteggi grezzi)</source>
+        <translation>Signal (Rohwerte)</translation>
+    </message>
 </context>
 <context>
     <name>TTestTazzeVuote</name>

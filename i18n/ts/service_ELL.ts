@@ -252,6 +252,14 @@
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Τερματισμός λειτουργίας παλμογράφου... δεν εκτελέστηκε!</translation>
     </message>
+    <message>
+        <source>Punto di campionamento</source>
+        <translation>Σημείο δειγματοληψίας</translation>
+    </message>
+    <message>
+        <source>Segnale (conteggi grezzi)</source>
+        <translation>Σήμα (ακατέργαστες μετρήσεις)</translation>
+    </message>
 </context>
 <context>
     <name>TTestTazzeVuote</name>

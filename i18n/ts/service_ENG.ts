@@ -252,6 +252,14 @@
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>End of the oscilloscope function... not carried out!</translation>
     </message>
+    <message>
+        <source>Punto di campionamento</source>
+        <translation>Sample point</translation>
+    </message>
+    <message>
+        <source>Segnale (conteggi grezzi)</source>
+        <translation>Signal (raw counts)</translation>
+    </message>
 </context>
 <context>
     <name>TTestTazzeVuote</name>

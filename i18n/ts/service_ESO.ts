@@ -252,6 +252,14 @@
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Fin de la función osciloscopio... ¡no ejecutado!</translation>
     </message>
+    <message>
+        <source>Punto di campionamento</source>
+        <translation>Punto de muestreo</translation>
+    </message>
+    <message>
+        <source>Segnale (conteggi grezzi)</source>
+        <translation>Señal (cuentas brutas)</translation>
+    </message>
 </context>
 <context>
     <name>TTestTazzeVuote</name>

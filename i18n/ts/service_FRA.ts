@@ -252,6 +252,14 @@
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Fin de la fonction oscilloscope... non exécutée !</translation>
     </message>
+    <message>
+        <source>Punto di campionamento</source>
+        <translation>Point d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Segnale (conteggi grezzi)</source>
+        <translation>Signal (points bruts)</translation>
+    </message>
 </context>
 <context>
     <name>TTestTazzeVuote</name>

@@ -252,6 +252,14 @@
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Fine funzione oscilloscopio... non eseguita!</translation>
     </message>
+    <message>
+        <source>Punto di campionamento</source>
+        <translation>Punto di campionamento</translation>
+    </message>
+    <message>
+        <source>Segnale (conteggi grezzi)</source>
+        <translation>Segnale (conteggi grezzi)</translation>
+    </message>
 </context>
 <context>
     <name>TTestTazzeVuote</name>

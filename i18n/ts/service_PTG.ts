@@ -252,6 +252,14 @@
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Fim da função osciloscópio... não executado!</translation>
     </message>
+    <message>
+        <source>Punto di campionamento</source>
+        <translation>Ponto de amostragem</translation>
+    </message>
+    <message>
+        <source>Segnale (conteggi grezzi)</source>
+        <translation>Sinal (contagens brutas)</translation>
+    </message>
 </context>
 <context>
     <name>TTestTazzeVuote</name>

@@ -8,6 +8,8 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <cmath>
+
 namespace {
 
 using Oscilloscope = ServiceFixture;
@@ -148,6 +150,53 @@ TEST_F(Oscilloscope, CapturedTracesAreDrawnCountedAndKeptInTheLinesFile) {
     escape(oscilloscope);
     EXPECT_EQ(state().serviceMode, 0);
     EXPECT_TRUE(boxes.informations.filter(QStringLiteral("oscilloscopio")).isEmpty());
+}
+
+// The ticks the vertical axis labels over its range.
+std::vector<double> verticalTicks(QWidget* oscilloscope) {
+    const QValueAxis* axis = verticalAxis(oscilloscope);
+    std::vector<double> ticks;
+    if (axis->tickType() != QValueAxis::TicksDynamic || axis->tickInterval() <= 0)
+        return ticks;
+    const double first =
+        axis->tickAnchor() +
+        std::ceil((axis->min() - axis->tickAnchor()) / axis->tickInterval()) * axis->tickInterval();
+    for (double tick = first; tick <= axis->max(); tick += axis->tickInterval())
+        ticks.push_back(tick);
+    return ticks;
+}
+
+// A quarter of the whole range, or 1, 2 or 5 times a power of ten.
+bool round(double value) {
+    if (value == 256)
+        return true;
+    const double power = std::pow(10.0, std::floor(std::log10(std::abs(value))));
+    const double leading = value / power;
+    return leading == 1 || leading == 2 || leading == 5;
+}
+
+TEST_F(Oscilloscope, AxesSayWhatTheyCountWithRoundTicks) {
+    startConnected();
+    choose("Oscilloscopio");
+    QWidget* oscilloscope = serviceWindow("TestOscilloscopio");
+    ASSERT_TRUE(oscilloscope->isVisible());
+    const QChart* chart = oscilloscope->findChild<QChartView*>(QStringLiteral("Chartfx1"))->chart();
+    EXPECT_EQ(chart->axes(Qt::Horizontal).first()->titleText(), "Punto di campionamento");
+    EXPECT_EQ(verticalAxis(oscilloscope)->titleText(), "Segnale (conteggi grezzi)");
+    EXPECT_EQ(verticalTicks(oscilloscope), (std::vector<double>{0, 256, 512, 768, 1024}));
+
+    // Zoomed on a trace, the ticks are still round numbers, some five to ten of them.
+    click("Capture", oscilloscope);
+    ASSERT_TRUE(tickUntil([&] { return !text("Tazza").isEmpty(); }));
+    click("Zoom", oscilloscope);
+    const std::vector<double> zoomed = verticalTicks(oscilloscope);
+    EXPECT_GE(zoomed.size(), 3u);
+    EXPECT_LE(zoomed.size(), 11u);
+    EXPECT_TRUE(round(verticalAxis(oscilloscope)->tickInterval()))
+        << verticalAxis(oscilloscope)->tickInterval();
+    click("Globale", oscilloscope);
+    EXPECT_EQ(verticalTicks(oscilloscope), (std::vector<double>{0, 256, 512, 768, 1024}));
+    escape(oscilloscope);
 }
 
 TEST_F(Oscilloscope, UpdateStoresThePhaseAndOpensTheWindowAgain) {
