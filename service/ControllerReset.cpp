@@ -7,7 +7,8 @@
 void resetController(ServiceRun& run) {
     if (!run.question(QCoreApplication::translate(
             "ControllerReset",
-            "Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.")))
+            "Verificare che la macchina sia vuota, premere Yes per eseguire il reset della "
+            "centralina.")))
         return;
     run.log("Reset da operatore\r\n");
     run.reconfigure(true);

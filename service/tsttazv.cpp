@@ -86,8 +86,8 @@ void TTestTazzeVuote::openFromMenu() {
     if (inUse())
         return;
     run_.log("iniz controllo tazze\r\n");
-    if (!beginOpening(
-            tr("Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.")))
+    if (!beginOpening(tr("Verificare che la macchina sia vuota, premere Yes per eseguire il "
+                         "controllo delle tazze vuote.")))
         return;
     run_.setServiceMode(ServiceRun::kEmptyCups);
     running_ = false;

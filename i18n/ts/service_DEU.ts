@@ -11,8 +11,8 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Prüfen Sie, dass die Maschine leer ist, und drücken Sie Ja, um die Kalibrierung auszuführen.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <translation>Prüfen Sie, dass die Maschine leer ist, und drücken Sie Ja, um die Steuerung zurückzusetzen.</translation>
     </message>
 </context>
 <context>
@@ -300,8 +300,8 @@
         <translation>nach oben als auch nach unten, werden auf Ausgang 1 aktiviert</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Prüfen Sie, dass die Maschine leer ist, und drücken Sie Ja, um die Kalibrierung auszuführen.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <translation>Prüfen Sie, dass die Maschine leer ist, und drücken Sie Ja, um den Leerschalentest auszuführen.</translation>
     </message>
 </context>
 <context>

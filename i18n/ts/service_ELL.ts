@@ -11,8 +11,8 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Βεβαιωθείτε ότι η μηχανή είναι άδεια και πατήστε Ναι για να εκτελεστεί η βαθμονόμηση.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <translation>Βεβαιωθείτε ότι η μηχανή είναι άδεια και πατήστε Ναι για να γίνει επαναφορά του ελεγκτή.</translation>
     </message>
 </context>
 <context>
@@ -300,8 +300,8 @@
         <translation>θετικά όσο και αρνητικά, θα ενεργοποιηθούν στην έξοδο 1</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Βεβαιωθείτε ότι η μηχανή είναι άδεια και πατήστε Ναι για να εκτελεστεί η βαθμονόμηση.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <translation>Βεβαιωθείτε ότι η μηχανή είναι άδεια και πατήστε Ναι για να εκτελεστεί ο έλεγχος άδειων κυπέλλων.</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,8 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Make sure the machine is empty, then press Yes to run the calibration.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <translation>Make sure the machine is empty, then press Yes to reset the controller.</translation>
     </message>
 </context>
 <context>
@@ -300,8 +300,8 @@
         <translation>upwards or downwards, are activated on exit 1</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Make sure the machine is empty, then press Yes to run the calibration.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <translation>Make sure the machine is empty, then press Yes to run the empty cup test.</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,8 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Compruebe que la máquina esté vacía y pulse Sí para realizar la calibración.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <translation>Compruebe que la máquina esté vacía y pulse Sí para reiniciar el controlador.</translation>
     </message>
 </context>
 <context>
@@ -300,8 +300,8 @@
         <translation>positivo como en negativo, se activarán en la salida 1</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Compruebe que la máquina esté vacía y pulse Sí para realizar la calibración.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <translation>Compruebe que la máquina esté vacía y pulse Sí para realizar la prueba de cazoletas vacías.</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,8 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Vérifiez que la machine est vide, puis appuyez sur Oui pour effectuer l&apos;étalonnage.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <translation>Vérifiez que la machine est vide, puis appuyez sur Oui pour réinitialiser le contrôleur.</translation>
     </message>
 </context>
 <context>
@@ -300,8 +300,8 @@
         <translation>positif qu&apos;en négatif, seront activés sur la sortie 1</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Vérifiez que la machine est vide, puis appuyez sur Oui pour effectuer l&apos;étalonnage.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <translation>Vérifiez que la machine est vide, puis appuyez sur Oui pour effectuer le test des godets vides.</translation>
     </message>
 </context>
 <context>

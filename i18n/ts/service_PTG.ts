@@ -11,8 +11,8 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Verifique se a máquina está vazia e prima Sim para executar a calibração.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <translation>Verifique se a máquina está vazia e prima Sim para reiniciar o controlador.</translation>
     </message>
 </context>
 <context>
@@ -300,8 +300,8 @@
         <translation>positivo como em negativo, serão ativados na saída 1</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Verifique se a máquina está vazia e prima Sim para executar a calibração.</translation>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <translation>Verifique se a máquina está vazia e prima Sim para executar o teste de copos vazios.</translation>
     </message>
 </context>
 <context>

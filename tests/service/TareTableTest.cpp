@@ -207,8 +207,8 @@ TEST_F(TareTable, ControllerResetAsksFirstThenHasTheControllerFoundAgain) {
     ASSERT_TRUE(queryUntil([&] { return state().currentProgram != RunState::kUnknownProgram; }));
     boxes.answer = false;
     choose("ResetCentralina");
-    EXPECT_EQ(boxes.questions.last(),
-              "Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.");
+    EXPECT_EQ(boxes.questions.last(), "Verificare che la macchina sia vuota, premere Yes per "
+                                      "eseguire il reset della centralina.");
     EXPECT_FALSE(log().contains("Reset da operatore"));
     EXPECT_TRUE(state().connected);
     EXPECT_FALSE(state().reconfigure);
