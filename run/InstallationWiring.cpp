@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCoroFuture>
 #include <QDir>
+#include <QPointer>
 #include <QSpinBox>
 #include <QtConcurrent>
 
@@ -80,9 +81,14 @@ QCoro::Task<bool> InstallationCommands::unlock() {
     const QString typed = password_->typed();
     password_->clear();
     // The hash takes a tenth of a second and more: the window answers meanwhile.
+    // The check's end comes through the event loop: by then the window may be closing, or gone
+    // with this object.
     checking_ = true;
+    const QPointer<InstallationCommands> alive(this);
     const ServicePasswordCheck check =
         co_await QtConcurrent::run(checkServicePassword, machineSettings().password_inst, typed);
+    if (!alive)
+        co_return false;
     checking_ = false;
     if (window_.closing())
         co_return false;
