@@ -16,6 +16,9 @@ namespace {
 constexpr char kStringPrefix[] = "String(";
 constexpr char kIntegerPrefix[] = "Integer(";
 constexpr char kNameEnd[] = ")=";
+// The section holds a few hundred values, some kilobytes; a larger file is not a backup, and read
+// whole (a device that never ends, a stick's 100 MB file) it would hold the window or the memory.
+constexpr qint64 kMostBackupBytes = 1024 * 1024;
 
 QString text(const char* source) {
     return QCoreApplication::translate("SettingsBackup", source);
@@ -142,6 +145,20 @@ std::optional<SettingValue> restoredValue(const BackupLine& line) {
     return std::nullopt;
 }
 
+// Why the restore refuses a line, empty when it takes it: a value that loading would refuse, or a
+// carriage return inside the line, which a backup could not write back.
+QString lineProblem(const BackupLine& line, const std::optional<SettingValue>& value) {
+    if (holdsLineBreak(line.name) || holdsLineBreak(line.value)) {
+        return text(QT_TRANSLATE_NOOP("SettingsBackup",
+                                      "contiene un a capo e non si potrebbe salvare di nuovo"));
+    }
+    if (!value) {
+        return text(QT_TRANSLATE_NOOP("SettingsBackup", "\"%1\" non è un numero intero valido"))
+            .arg(line.value);
+    }
+    return refusedOrvValue(line.name, *value);
+}
+
 MenuOutcome refusedLine(const QString& file, int lineNumber, const QString& line,
                         const QString& problem) {
     return shown(MenuOutcome::Box::Error,
@@ -216,7 +233,21 @@ MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile) {
     SettingsSection& orv = tree.writableSection(QLatin1String(kSectionOrv));
     // The whole file is checked before anything is stored: a value that loading would refuse
     // would leave the controller unconfigured, and half a restore is a machine nobody set up.
-    const QStringList lines = backupFileText(file.readAll()).split(u'\n');
+    const QByteArray bytes = file.read(kMostBackupBytes + 1);
+    // A stick pulled out while it is read: part of a file is no backup.
+    if (file.error() != QFileDevice::NoError) {
+        return fileError(file);
+    }
+    if (bytes.size() > kMostBackupBytes) {
+        return shown(MenuOutcome::Box::Error,
+                     text(QT_TRANSLATE_NOOP("SettingsBackup",
+                                            "Ripristino non eseguito, nessuna impostazione "
+                                            "cambiata.\n\"%1\" è più grande di %2 byte: non è "
+                                            "un salvataggio delle impostazioni."))
+                         .arg(QDir::toNativeSeparators(chosenFile))
+                         .arg(kMostBackupBytes));
+    }
+    const QStringList lines = backupFileText(bytes).split(u'\n');
     int written = 0;
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
@@ -229,11 +260,7 @@ MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile) {
             continue;
         }
         const std::optional<SettingValue> value = restoredValue(*parsed);
-        const QString problem =
-            value
-                ? refusedOrvValue(parsed->name, *value)
-                : text(QT_TRANSLATE_NOOP("SettingsBackup", "\"%1\" non è un numero intero valido"))
-                      .arg(parsed->value);
+        const QString problem = lineProblem(*parsed, value);
         if (!problem.isEmpty()) {
             return refusedLine(chosenFile, i + 1, line, problem);
         }

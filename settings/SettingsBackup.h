@@ -28,7 +28,8 @@ MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFil
 
 // chosenFile is the file picked in the open dialog, empty when it was cancelled; a folder that
 // does not exist is reported. A file that is not UTF-8 is read as Windows-1252, as the old PC
-// wrote it. The whole file is checked first: an "Integer(" line that is not a whole number, or a
+// wrote it. A file larger than a megabyte is no backup and is refused unread. The whole file is
+// checked first: an "Integer(" line that is not a whole number, or a
 // value that loading would refuse (refusedOrvValue), stores nothing and the error names the first
 // such line, its number and text. Otherwise the values the file names are written in one save of
 // the store. The service password is never restored: the machine keeps its own.

@@ -124,6 +124,16 @@
         <source>&quot;%1&quot; non è un numero intero valido</source>
         <translation>&quot;%1&quot; ist keine gültige ganze Zahl</translation>
     </message>
+    <message>
+        <source>contiene un a capo e non si potrebbe salvare di nuovo</source>
+        <translation>enthält einen Zeilenumbruch und könnte nicht wieder gesichert werden</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot; è più grande di %2 byte: non è un salvataggio delle impostazioni.</source>
+        <translation>Wiederherstellung nicht ausgeführt, keine Einstellung geändert.
+&quot;%1&quot; ist größer als %2 Byte: keine Sicherung der Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>TInstallazione</name>

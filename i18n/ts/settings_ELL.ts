@@ -124,6 +124,16 @@
         <source>&quot;%1&quot; non è un numero intero valido</source>
         <translation>Το &quot;%1&quot; δεν είναι έγκυρος ακέραιος αριθμός</translation>
     </message>
+    <message>
+        <source>contiene un a capo e non si potrebbe salvare di nuovo</source>
+        <translation>περιέχει αλλαγή γραμμής και δεν θα μπορούσε να αποθηκευτεί ξανά</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot; è più grande di %2 byte: non è un salvataggio delle impostazioni.</source>
+        <translation>Η επαναφορά δεν έγινε, καμία ρύθμιση δεν άλλαξε.
+&quot;%1&quot; είναι μεγαλύτερο από %2 byte: δεν είναι αντίγραφο των ρυθμίσεων.</translation>
+    </message>
 </context>
 <context>
     <name>TInstallazione</name>

@@ -124,6 +124,16 @@
         <source>&quot;%1&quot; non è un numero intero valido</source>
         <translation>&quot;%1&quot; is not a valid whole number</translation>
     </message>
+    <message>
+        <source>contiene un a capo e non si potrebbe salvare di nuovo</source>
+        <translation>contains a line break and could not be saved again</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot; è più grande di %2 byte: non è un salvataggio delle impostazioni.</source>
+        <translation>Restore not done, no setting changed.
+&quot;%1&quot; is larger than %2 bytes: it is not a settings backup.</translation>
+    </message>
 </context>
 <context>
     <name>TInstallazione</name>

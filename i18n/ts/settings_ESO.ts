@@ -124,6 +124,16 @@
         <source>&quot;%1&quot; non è un numero intero valido</source>
         <translation>&quot;%1&quot; no es un número entero válido</translation>
     </message>
+    <message>
+        <source>contiene un a capo e non si potrebbe salvare di nuovo</source>
+        <translation>contiene un salto de línea y no se podría guardar de nuevo</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot; è più grande di %2 byte: non è un salvataggio delle impostazioni.</source>
+        <translation>Restauración no realizada, ninguna configuración cambiada.
+&quot;%1&quot; es mayor de %2 bytes: no es una copia de la configuración.</translation>
+    </message>
 </context>
 <context>
     <name>TInstallazione</name>

@@ -124,6 +124,16 @@
         <source>&quot;%1&quot; non è un numero intero valido</source>
         <translation>&quot;%1&quot; n&apos;est pas un nombre entier valide</translation>
     </message>
+    <message>
+        <source>contiene un a capo e non si potrebbe salvare di nuovo</source>
+        <translation>contient un saut de ligne et ne pourrait pas être sauvegardé à nouveau</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot; è più grande di %2 byte: non è un salvataggio delle impostazioni.</source>
+        <translation>Restauration non effectuée, aucun paramètre modifié.
+&quot;%1&quot; dépasse %2 octets : ce n&apos;est pas une sauvegarde des paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>TInstallazione</name>

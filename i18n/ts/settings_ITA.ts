@@ -124,6 +124,16 @@
         <source>&quot;%1&quot; non è un numero intero valido</source>
         <translation>&quot;%1&quot; non è un numero intero valido</translation>
     </message>
+    <message>
+        <source>contiene un a capo e non si potrebbe salvare di nuovo</source>
+        <translation>contiene un a capo e non si potrebbe salvare di nuovo</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot; è più grande di %2 byte: non è un salvataggio delle impostazioni.</source>
+        <translation>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot; è più grande di %2 byte: non è un salvataggio delle impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>TInstallazione</name>

@@ -124,6 +124,16 @@
         <source>&quot;%1&quot; non è un numero intero valido</source>
         <translation>&quot;%1&quot; não é um número inteiro válido</translation>
     </message>
+    <message>
+        <source>contiene un a capo e non si potrebbe salvare di nuovo</source>
+        <translation>contém uma quebra de linha e não se poderia guardar de novo</translation>
+    </message>
+    <message>
+        <source>Ripristino non eseguito, nessuna impostazione cambiata.
+&quot;%1&quot; è più grande di %2 byte: non è un salvataggio delle impostazioni.</source>
+        <translation>Restauro não efetuado, nenhuma definição alterada.
+&quot;%1&quot; é maior do que %2 bytes: não é uma cópia das definições.</translation>
+    </message>
 </context>
 <context>
     <name>TInstallazione</name>

@@ -246,4 +246,51 @@ TEST_F(BackupRestore, AMissingSectionGivesAnEmptyBackup) {
     EXPECT_EQ(fileBytes(backupFile()), "");
 }
 
+// What a restore stores must go back on a stick: a carriage return inside a line (the file's own
+// line ends are LF, a CR before one is dropped) would make every later backup refuse the value,
+// and a forged line after it would ride along inside a text.
+TEST_F(BackupRestore, ALineThatABackupCouldNotWriteBackIsRefused) {
+    const struct {
+        const char* what;
+        QByteArray text;
+        const char* named;
+    } cases[] = {
+        {"carriage return inside a text", "String(copyrigth)=Frutta\rString(password_inst)=1\r\n",
+         "riga 1:"},
+        {"carriage return inside a name", "String(kpeso1)=1000\nString(cop\ryrigth)=x\n",
+         "riga 2:"},
+        {"carriage return ending a text before CR LF", "String(copyrigth)=x\r\r\n", "riga 1:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store = MemoryStore();
+        store.put("orv", "copyrigth", SettingValue::fromText("own"));
+        const MenuOutcome outcome = restoreText(c.text);
+        EXPECT_EQ(outcome.box, MenuOutcome::Box::Error);
+        EXPECT_TRUE(outcome.message.contains(c.named)) << outcome.message.toStdString();
+        EXPECT_FALSE(outcome.applyNeeded);
+        EXPECT_EQ(store.writes, 0);
+        EXPECT_EQ(backupSettings(store, folder.path("a")).box, MenuOutcome::Box::Information);
+    }
+}
+
+// A backup is some kilobytes: a file of valid lines beyond a megabyte (or a device that never
+// ends) is refused before it is read whole, and nothing is stored.
+TEST_F(BackupRestore, AFileFarLargerThanABackupIsRefusedUnread) {
+    store.put("orv", "copyrigth", SettingValue::fromText("own"));
+    QByteArray huge;
+    for (int i = 0; huge.size() <= 1024 * 1024; ++i) {
+        huge += "String(chiave" + QByteArray::number(i) + ")=valore\r\n";
+    }
+    const MenuOutcome outcome = restoreText(huge);
+    EXPECT_EQ(outcome.box, MenuOutcome::Box::Error);
+    EXPECT_TRUE(outcome.message.contains("orvinst.ini")) << outcome.message.toStdString();
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_EQ(store.tree.section("orv")->values().size(), 1U);
+
+    const MenuOutcome endless = restoreSettings(store, "/dev/zero");
+    EXPECT_EQ(endless.box, MenuOutcome::Box::Error);
+    EXPECT_EQ(store.writes, 0);
+}
+
 } // namespace
