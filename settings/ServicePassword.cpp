@@ -29,6 +29,14 @@ QString format(const QByteArray& salt, int iterations, const QByteArray& key) {
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
 }
 
+// Empty when the text is not base64 throughout: a lenient reading would make a key of some other
+// bytes out of a damaged one.
+QByteArray strictBase64(const QString& text) {
+    const QByteArray::FromBase64Result decoded =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? *decoded : QByteArray();
+}
+
 bool sameBytes(const QByteArray& a, const QByteArray& b) {
     if (a.size() != b.size()) {
         return false;
@@ -48,12 +56,12 @@ ServicePasswordCheck verdictOf(const QString& stored, const QString& typed) {
     const QStringList parts = stored.split(u'$');
     bool numeric = false;
     const int iterations = parts.size() == 4 ? parts[1].toInt(&numeric) : 0;
-    const QByteArray salt =
-        parts.size() == 4 ? QByteArray::fromBase64(parts[2].toLatin1()) : QByteArray();
-    const QByteArray key =
-        parts.size() == 4 ? QByteArray::fromBase64(parts[3].toLatin1()) : QByteArray();
+    const QByteArray salt = parts.size() == 4 ? strictBase64(parts[2]) : QByteArray();
+    const QByteArray key = parts.size() == 4 ? strictBase64(parts[3]) : QByteArray();
+    // A key of another length, or no salt, could match nothing: the right password would be
+    // answered as a wrong one, and the technician never told why.
     if (!numeric || iterations < kLeastPasswordIterations || iterations > kMostPasswordIterations ||
-        key.isEmpty()) {
+        salt.isEmpty() || key.size() != kKeyBytes) {
         return {Verdict::Damaged,
                 QCoreApplication::translate(
                     "ServicePassword",

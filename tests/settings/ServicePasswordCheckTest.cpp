@@ -56,6 +56,29 @@ TEST(ServicePasswordCheck, AHashAskingForTooFewOrTooManyIterationsIsDamaged) {
     EXPECT_TRUE(own.hashToStore.isEmpty());
 }
 
+// A stored hash whose key could never match, whatever is typed, must say it is damaged: answered
+// by the silence of a wrong password, it would lock the technician out without a word.
+TEST(ServicePasswordCheck, AHashThatCouldMatchNothingIsDamaged) {
+    const QString good = hashWith("Ab12", kLeastPasswordIterations);
+    const QStringList parts = good.split(u'$');
+    const struct {
+        const char* what;
+        QString stored;
+    } cases[] = {
+        {"key cut short", good.chopped(8) + "==="},
+        {"key of sixteen bytes", parts.mid(0, 3).join(u'$') + "$AAAAAAAAAAAAAAAAAAAAAA=="},
+        {"salt that is not base64", parts[0] + "$" + parts[1] + "$%%%$" + parts[3]},
+        {"no salt", parts[0] + "$" + parts[1] + "$$" + parts[3]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ServicePasswordCheck check = checkServicePassword(c.stored, "Ab12");
+        EXPECT_EQ(check.verdict, Verdict::Damaged) << c.stored.toStdString();
+        EXPECT_TRUE(check.damage.contains("danneggiata"));
+    }
+    EXPECT_EQ(checkServicePassword(good, "Ab12").verdict, Verdict::Matches);
+}
+
 TEST(ServicePasswordCheck, AClearPasswordThatOpensComesWithItsHash) {
     const ServicePasswordCheck check = checkServicePassword("4321", "4321");
     EXPECT_EQ(check.verdict, Verdict::Matches);
