@@ -49,9 +49,12 @@ QCoro::Task<> TTestCelle::feed() {
                 return std::nullopt;
             return c.GetCells();
         });
-    unanswered_ = !cells.has_value();
-    if (!cells)
+    // A reading that was not to tell may end after the window opened again, which must tell.
+    if (!cells) {
+        unanswered_ = unanswered_ || tellOperator;
         co_return;
+    }
+    unanswered_ = false;
     const int multiplier = machineSettings().xmoltiply;
     for (std::size_t i = 0; i < Cella.size(); ++i)
         Cella[i]->setText(scaledWeight(cells->fields[i], multiplier));

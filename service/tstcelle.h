@@ -7,7 +7,7 @@
 class QLineEdit;
 
 // "Test Celle": the live reading of the four load cells, asked for at every tick. A controller
-// that does not answer is reported once, not at every tick, until it answers again.
+// that does not answer is reported once per opening, not at every tick, until it answers again.
 class TTestCelle : public ServiceWindow {
     Q_OBJECT
 public:

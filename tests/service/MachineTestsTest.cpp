@@ -71,6 +71,42 @@ TEST_F(MachineTests, LoadCellsTellOnceWhileTheControllerIsOff) {
     escape(cells);
 }
 
+// The window closed and opened again while a reading of the last opening still waits: that
+// reading's failure, untold as the last opening had said it, must not silence the new one.
+TEST_F(MachineTests, LoadCellsOpenedAgainTellOnceMoreWhileAnOldReadingWaits) {
+    startConnected();
+    choose("ControlloCelle");
+    QWidget* cells = serviceWindow("TestCelle");
+    const auto power = [this](bool on) {
+        std::lock_guard lock(controllerMutex);
+        controller.setPowered(on);
+    };
+    power(false);
+    tick();
+    ASSERT_EQ(boxes.errors.size(), 1);
+    power(true);
+    {
+        std::lock_guard lock(controllerMutex);
+        controller.holdAnswer("Q");
+    }
+    window->onTick();
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        std::lock_guard lock(controllerMutex);
+        return controller.holdingAnswer();
+    }));
+    QTest::keyClick(cells, Qt::Key_Escape);
+    ASSERT_FALSE(cells->isVisible());
+    window->findChild<QAction*>(QStringLiteral("ControlloCelle"))->trigger();
+    ASSERT_TRUE(cells->isVisible());
+    // Switching off drops the held answer: the old reading fails, and so does the next.
+    power(false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(boxes.errors.size(), 1);
+    tick();
+    EXPECT_EQ(boxes.errors.size(), 2);
+    escape(cells);
+}
+
 TEST(StoredNet, TareFieldKeepsWhatItShowsWhileTheControllerHasNoTare) {
     const struct {
         const char* streamed;
