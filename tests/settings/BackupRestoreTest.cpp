@@ -293,4 +293,19 @@ TEST_F(BackupRestore, AFileFarLargerThanABackupIsRefusedUnread) {
     EXPECT_EQ(store.writes, 0);
 }
 
+// A settings disk that is full or read-only: the restore says why, and nothing is applied as if
+// it had been stored.
+TEST(BackupRestoreOnAFullDisk, TheRefusedWriteIsToldAndNothingApplied) {
+    TempFolder folder;
+    RefusingStore store;
+    store.put("orv", "numtazze", SettingValue::fromText("100"));
+    putFile(folder.path("orvinst"), "String(numtazze)=90\r\n");
+    const MenuOutcome outcome = restoreSettings(store, folder.path("orvinst"));
+    EXPECT_EQ(outcome.box, MenuOutcome::Box::Error);
+    EXPECT_TRUE(outcome.message.contains("No space left on device"))
+        << outcome.message.toStdString();
+    EXPECT_FALSE(outcome.applyNeeded);
+    EXPECT_EQ(store.get("orv", "numtazze")->text(), "100");
+}
+
 } // namespace

@@ -91,15 +91,6 @@ TEST(ServicePasswordCheck, AClearPasswordThatOpensComesWithItsHash) {
     EXPECT_TRUE(wrong.damage.isEmpty());
 }
 
-// A store whose every write fails, as a full or read-only disk makes it.
-class RefusingStore : public MemoryStore {
-public:
-    bool write(const SettingsTree&, QString& error) override {
-        error = "No space left on device";
-        return false;
-    }
-};
-
 TEST(ServicePasswordCheck, TheHashReplacesTheClearPasswordInTheStoreAndTheRecord) {
     MemoryStore store;
     store.put("orv", "numtazze", SettingValue::fromText("100"));

@@ -33,6 +33,15 @@ public:
     }
 };
 
+// A store whose every write fails, as a full or read-only disk makes it.
+class RefusingStore : public MemoryStore {
+public:
+    bool write(const SettingsTree&, QString& error) override {
+        error = "No space left on device";
+        return false;
+    }
+};
+
 inline QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
