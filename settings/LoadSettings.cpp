@@ -5,6 +5,7 @@
 #include "SettingCheck.h"
 #include "SettingLimits.h"
 #include "SettingsRepair.h"
+#include "WebAccess.h"
 
 #include <QStringList>
 
@@ -62,6 +63,19 @@ public:
         }
     }
     void text(const QString& key, QString& target) { text(kSectionOrv, key, target); }
+
+    // An address that does not parse is refused: the key keeps its default and the reading goes on.
+    void address(const QString& key, QString& target) {
+        if (const SettingValue* value = find(kSectionOrv, key)) {
+            if (isBindAddress(value->text())) {
+                target = value->text();
+            } else {
+                problems_ << QStringLiteral(
+                                 "Impostazione \"%1\": \"%2\" non è un indirizzo IP valido")
+                                 .arg(key, value->text());
+            }
+        }
+    }
 
     void flagS(const char* section, const QString& key, bool& target) {
         if (const SettingValue* value = find(section, key)) {
@@ -165,6 +179,9 @@ void readKeys(KeyReader& r, MachineSettings& s) {
     r.text("direxp", s.direxp);
     r.text("dirpdf", s.dirpdf);
     r.strict("fine_part_auto", s.fine_part_auto);
+    r.strict("webport", s.webport, kWebPort);
+    r.address("webbind", s.webbind);
+    r.text(kWebTokenKey, s.webtoken);
 }
 
 } // namespace

@@ -61,6 +61,12 @@ struct MachineSettings {
     // A folder where every delivery note printed is also kept as a PDF file; empty for none.
     QString dirpdf;
     int fine_part_auto = 1;
+    // The office's read-only web view: the port it listens on (0 for none), the address it binds
+    // (an IP address), and the salted hash of its access token (see ServicePassword.h), empty
+    // until a token is made in the installation dialog. The token itself is never stored.
+    int webport = 0;
+    QString webbind = QStringLiteral("127.0.0.1");
+    QString webtoken;
 
     // The text that configures the controller (command "C"): the 103-character base, plus the tare
     // letter and magnet time when withInstallTail is set (everything but the older boards).

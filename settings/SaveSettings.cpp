@@ -5,6 +5,7 @@
 #include "NumberText.h"
 #include "ServicePassword.h"
 #include "TareMode.h"
+#include "WebAccess.h"
 
 #include <QCoreApplication>
 
@@ -89,6 +90,9 @@ void writeKeys(KeyWriter& w, const MachineSettings& s, KeySet keys) {
     if (s.durata_magneti >= 0) {
         w.text("durata magneti", s.durata_magneti > 100 ? "100" : aligned(s.durata_magneti, 3));
     }
+    w.integer("webport", s.webport);
+    w.text("webbind", s.webbind);
+    w.text(kWebTokenKey, s.webtoken);
     if (!all) {
         w.integer("ritfc", s.ritfc);
         return;
@@ -114,7 +118,10 @@ SettingsOutcome writeStore(MachineSettings& settings, ISettingsStore& store, Key
     SettingsSection& orv = tree.writableSection(kSectionOrv);
     KeyWriter writer(orv);
     writeKeys(writer, settings, keys);
-    const bool clearPassword = !isServicePasswordHash(settings.password_inst);
+    // An empty text opens nothing and is told as damaged; its hash would look sound and lock the
+    // installation without a word.
+    const bool clearPassword =
+        !settings.password_inst.isEmpty() && !isServicePasswordHash(settings.password_inst);
     const QString passwordHash =
         clearPassword ? hashServicePassword(settings.password_inst) : settings.password_inst;
     if (clearPassword) {

@@ -30,3 +30,5 @@ inline constexpr SettingRange kMagnetTime{0, 100};
 // (3 digits) and the pause after the end of sample (2 digits).
 inline constexpr SettingRange kTareDelay{0, 255};
 inline constexpr SettingRange kSampleEndDistance{0, 999};
+// The office view's TCP port; 0 serves nothing.
+inline constexpr SettingRange kWebPort{0, 65535};

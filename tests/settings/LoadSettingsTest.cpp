@@ -73,6 +73,9 @@ TEST(LoadSettings, AnEmptyStoreGivesTheDefaults) {
         {"direxp", FIELD(s.direxp), "c:\\camp"},
         {"dirpdf", FIELD(s.dirpdf), ""},
         {"fine_part_auto", FIELD(s.fine_part_auto), "1"},
+        {"webport", FIELD(s.webport), "0"},
+        {"webbind", FIELD(s.webbind), "127.0.0.1"},
+        {"webtoken", FIELD(s.webtoken), ""},
     };
     MemoryStore store;
     MachineSettings settings;
@@ -122,6 +125,12 @@ TEST(LoadSettings, ConvertsEachStoredForm) {
         {"orv", "dirpdf", SettingValue::fromText("d:\\bolle"), FIELD(s.dirpdf), "d:\\bolle"},
         {"orv", "password_inst", SettingValue::fromText("4321"),
          FIELD(servicePasswordMatches(s.password_inst, "4321")), "true"},
+        {"orv", "webport", SettingValue::fromInteger(8080), FIELD(s.webport), "8080"},
+        {"orv", "webport", SettingValue::fromText("65535"), FIELD(s.webport), "65535"},
+        {"orv", "webbind", SettingValue::fromText("0.0.0.0"), FIELD(s.webbind), "0.0.0.0"},
+        {"orv", "webbind", SettingValue::fromText("fe80::1"), FIELD(s.webbind), "fe80::1"},
+        {"orv", "webtoken", SettingValue::fromText("pbkdf2-sha256$x"), FIELD(s.webtoken),
+         "pbkdf2-sha256$x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key + " = " + c.stored.text().toStdString());
@@ -172,6 +181,11 @@ TEST(LoadSettings, RefusesNumbersTheirFieldCannotHoldAndReadsOn) {
         {"lev_dtara", "-1", FIELD(s.lev_dtara)},
         {"durata magneti", "-5", FIELD(s.durata_magneti)},
         {"durata magneti", "101", FIELD(s.durata_magneti)},
+        {"webport", "65536", FIELD(s.webport)},
+        {"webport", "-1", FIELD(s.webport)},
+        {"webbind", "192.168.1.300", FIELD(s.webbind)},
+        {"webbind", "ufficio", FIELD(s.webbind)},
+        {"webbind", "", FIELD(s.webbind)},
     };
     const MachineSettings defaults;
     for (const auto& c : cases) {

@@ -63,6 +63,12 @@ TEST_F(SaveSettings, ClampsAndFormatsAndReadsBack) {
          [](auto& s) { return s.uscita[29]; }, 45},
         {"cups", [](auto& s) { s.numtazze = 1000; }, "numtazze", "1000",
          [](auto& s) { return s.numtazze; }, 1000},
+        {"web port", [](auto& s) { s.webport = 8080; }, "webport", "8080",
+         [](auto& s) { return s.webport; }, 8080},
+        {"web address", [](auto& s) { s.webbind = "192.168.10.5"; }, "webbind", "192.168.10.5",
+         [](auto& s) { return int(s.webbind == "192.168.10.5"); }, 1},
+        {"web token", [](auto& s) { s.webtoken = "pbkdf2-sha256$h"; }, "webtoken",
+         "pbkdf2-sha256$h", [](auto& s) { return int(s.webtoken == "pbkdf2-sha256$h"); }, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,6 +164,19 @@ TEST_F(SaveSettings, ReplacesAClearPasswordByItsHash) {
     EXPECT_FALSE(servicePasswordMatches(back.password_inst, "432"));
     ASSERT_TRUE(save(back).ok());
     EXPECT_EQ(stored("password_inst"), hash);
+}
+
+// An empty stored password opens nothing (the password window takes no empty text): the check
+// says so, and a save of other settings must not turn it into the hash of an empty text, which
+// would lock the installation for good without a word.
+TEST_F(SaveSettings, AnEmptyPasswordStaysAsItIsAndIsToldAsDamaged) {
+    store.put("orv", "password_inst", SettingValue::fromText(""));
+    MachineSettings settings;
+    ASSERT_TRUE(loadSettings(settings, store).ok());
+    ASSERT_TRUE(save(settings).ok());
+    EXPECT_EQ(stored("password_inst"), "");
+    EXPECT_EQ(checkServicePassword(settings.password_inst, "7").verdict,
+              ServicePasswordCheck::Verdict::Damaged);
 }
 
 TEST_F(SaveSettings, AStoreThatCannotBeReadIsNotOverwritten) {
