@@ -50,8 +50,9 @@ bool sameBytes(const QByteArray& a, const QByteArray& b) {
 
 ServicePasswordCheck verdictOf(const QString& stored, const QString& typed) {
     using Verdict = ServicePasswordCheck::Verdict;
-    if (!stored.startsWith(QLatin1String(kScheme) + u'$')) {
-        return {!stored.isEmpty() && stored == typed ? Verdict::Matches : Verdict::Wrong, {}, {}};
+    // An empty text is damaged as well: the password window takes no empty text.
+    if (!stored.isEmpty() && !stored.startsWith(QLatin1String(kScheme) + u'$')) {
+        return {stored == typed ? Verdict::Matches : Verdict::Wrong, {}, {}};
     }
     const QStringList parts = stored.split(u'$');
     bool numeric = false;

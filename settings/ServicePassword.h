@@ -28,8 +28,8 @@ QString defaultServicePasswordHash();
 struct ServicePasswordCheck {
     enum class Verdict { Matches, Wrong, Damaged };
     Verdict verdict = Verdict::Wrong;
-    // Why the stored password is damaged (not a hash this program writes, or iterations outside
-    // the limits above), for the operator: it opens nothing.
+    // Why the stored password is damaged (empty, not a hash this program writes, or iterations
+    // outside the limits above), for the operator: it opens nothing.
     QString damage;
     // A clear stored password that matched: its salted hash, to be stored in its place.
     QString hashToStore;
