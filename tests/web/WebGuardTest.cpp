@@ -1,0 +1,221 @@
+#include "RequestHeadLimit.h"
+#include "WebAccess.h"
+#include "WebServerFixture.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WebGuard : public testing::Test {
+protected:
+    void SetUp() override {
+        served = std::make_unique<ServedArchive>(DatabaseEngine::Sqlite);
+        ASSERT_TRUE(served->fill()) << served->writer().lastError().toStdString();
+    }
+
+    std::unique_ptr<ServedArchive> served;
+};
+
+struct Refusal {
+    const char* name;
+    QByteArray request;
+    int status;
+};
+
+QByteArray get(const QByteArray& target) {
+    return "GET " + target + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+}
+
+TEST_F(WebGuard, BadRequestsAreRefusedWithTheirStatusAndAReason) {
+    const quint16 port = served->serve();
+    ASSERT_NE(port, 0);
+    const Refusal cases[] = {
+        {"date not on the calendar", get("/api/v1/notes?from=2026-02-30"), 400},
+        {"month out of range", get("/api/v1/notes?to=2026-13-01"), 400},
+        {"date without leading zeros", get("/api/v1/notes?from=2026-2-01"), 400},
+        {"date the Italian way", get("/api/v1/notes?from=12/12/2026"), 400},
+        {"date with a time", get("/api/v1/notes?from=2026-12-12T00:00"), 400},
+        {"empty date", get("/api/v1/notes?from="), 400},
+        {"from after to", get("/api/v1/notes?from=2026-12-12&to=2026-12-11"), 400},
+        {"parameter twice", get("/api/v1/notes?from=2026-12-10&from=2026-12-11"), 400},
+        {"unknown parameter", get("/api/v1/notes?day=2026-12-10"), 400},
+        {"producer not a code", get("/api/v1/notes?producer=7%27%20OR%201=1"), 400},
+        {"producer too long", get("/api/v1/notes?producer=123456"), 400},
+        {"unknown note", get("/api/v1/notes/99"), 404},
+        {"note zero", get("/api/v1/notes/0"), 404},
+        {"note not a number", get("/api/v1/notes/abc"), 400},
+        {"note with a sign", get("/api/v1/notes/-1"), 400},
+        {"note number too long", get("/api/v1/notes/12345678901"), 400},
+        {"dot-dot as the note", get("/api/v1/notes/.."), 400},
+        {"dot-dot in the path", get("/api/v1/../v1/status"), 404},
+        {"dot-dot encoded", get("/api/v1/%2e%2e/v1/producers"), 404},
+        {"unknown path", get("/api/v1/nothing"), 404},
+        {"outside the API", get("/etc/passwd"), 404},
+        {"writing is no method here",
+         "POST /api/v1/notes HTTP/1.1\r\nHost: x\r\n"
+         "Content-Length: 2\r\n\r\n{}",
+         404},
+        {"deleting is no method here", "DELETE /api/v1/notes/1 HTTP/1.1\r\nHost: x\r\n\r\n", 404},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpConnection connection(port);
+        const HttpReply reply = connection.exchange(c.request);
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_FALSE(reply.json().object()["error"].toString().isEmpty()) << reply.body.data();
+    }
+    // Nothing was changed by any of them.
+    EXPECT_TRUE(served->writer().findNote(1));
+    EXPECT_EQ(httpGet(port, "/api/v1/notes").json().array().size(), kArchivedNotes);
+}
+
+TEST_F(WebGuard, ARequestHeadOverTheLimitIsRefusedAndTheConnectionClosed) {
+    const quint16 port = served->serve();
+    ASSERT_NE(port, 0);
+    for (const QByteArray& request : {get("/api/v1/notes?from=" + QByteArray(100 * 1024, 'x')),
+                                      "GET /api/v1/status HTTP/1.1\r\nHost: x\r\nX-Long: " +
+                                          QByteArray(9000, 'y') + "\r\n\r\n"}) {
+        HttpConnection connection(port);
+        const HttpReply reply = connection.exchange(request);
+        EXPECT_TRUE(reply.status == 431 || reply.status == 414 || reply.status == 0)
+            << reply.status;
+        EXPECT_TRUE(connection.closedByServer());
+    }
+    // Many requests on one connection, each within the limit, are not added up.
+    HttpConnection connection(port);
+    for (int i = 0; i < 30; ++i)
+        ASSERT_EQ(
+            connection.get("/api/v1/producers", "X-Pad: " + QByteArray(500, 'p') + "\r\n").status,
+            200)
+            << i;
+}
+
+TEST_F(WebGuard, BeyondLoopbackEveryRequestNeedsTheToken) {
+    WebConfig open = ServedArchive::loopback();
+    open.bindAddress = QStringLiteral("0.0.0.0");
+    open.tokenHash = hashWebToken(QStringLiteral("segreto-ufficio"));
+    const quint16 port = served->serve(open);
+    ASSERT_NE(port, 0);
+
+    struct Case {
+        const char* name;
+        QByteArray target;
+        QByteArray header;
+        int status;
+    };
+    const Case cases[] = {
+        {"no token", "/api/v1/producers", "", 401},
+        {"wrong token", "/api/v1/producers", "Authorization: Bearer segreto\r\n", 401},
+        {"right token, other scheme", "/api/v1/producers",
+         "Authorization: Basic segreto-ufficio\r\n", 401},
+        {"empty bearer", "/api/v1/producers", "Authorization: Bearer \r\n", 401},
+        {"unknown path without a token", "/api/v1/nothing", "", 401},
+        {"bad parameter without a token", "/api/v1/notes?from=x", "", 401},
+        {"right token", "/api/v1/producers", "Authorization: Bearer segreto-ufficio\r\n", 200},
+        {"right token again", "/api/v1/notes/1", "Authorization: bearer segreto-ufficio\r\n", 200},
+        {"wrong token after the right one", "/api/v1/notes/1",
+         "Authorization: Bearer segreto-ufficiO\r\n", 401},
+        {"right token, unknown path", "/api/v1/nothing",
+         "Authorization: Bearer segreto-ufficio\r\n", 404},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpReply reply = httpGet(port, c.target, c.header);
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_FALSE(reply.json().object()["error"].toString().isEmpty() && c.status != 200);
+    }
+}
+
+TEST_F(WebGuard, BeyondLoopbackWithoutAHashNoTokenOpens) {
+    for (const QString& stored : {QString(), QStringLiteral("segreto-ufficio")}) {
+        WebConfig open = ServedArchive::loopback();
+        open.bindAddress = QStringLiteral("0.0.0.0");
+        open.tokenHash = stored;
+        const quint16 port = served->serve(open);
+        ASSERT_NE(port, 0);
+        EXPECT_EQ(
+            httpGet(port, "/api/v1/producers", "Authorization: Bearer segreto-ufficio\r\n").status,
+            401);
+        EXPECT_EQ(httpGet(port, "/api/v1/producers", "Authorization: Bearer \r\n").status, 401);
+    }
+}
+
+TEST_F(WebGuard, ClientsBeyondTheCapAreTurnedAwayAndTheOthersServed) {
+    WebLimits limits;
+    limits.maxClients = 2;
+    const quint16 port = served->serve(ServedArchive::loopback(), limits);
+    ASSERT_NE(port, 0);
+    auto first = std::make_unique<HttpConnection>(port);
+    HttpConnection second(port);
+    // Answered, so the server holds both.
+    ASSERT_EQ(first->get("/api/v1/producers").status, 200);
+    ASSERT_EQ(second.get("/api/v1/producers").status, 200);
+
+    HttpConnection third(port);
+    EXPECT_EQ(third.get("/api/v1/producers").status, 503);
+    EXPECT_TRUE(third.closedByServer());
+    EXPECT_EQ(second.get("/api/v1/producers").status, 200);
+
+    // Once a client goes, its place is free again (the server learns it when its socket says so).
+    first.reset();
+    int status = 0;
+    for (int attempt = 0; attempt < 50 && status != 200; ++attempt)
+        status = httpGet(port, "/api/v1/producers").status;
+    EXPECT_EQ(status, 200);
+}
+
+TEST_F(WebGuard, ASilentConnectionIsClosedAfterTheIdleTime) {
+    WebLimits limits;
+    limits.idleTimeout = std::chrono::milliseconds(200);
+    const quint16 port = served->serve(ServedArchive::loopback(), limits);
+    ASSERT_NE(port, 0);
+    HttpConnection silent(port);
+    ASSERT_TRUE(silent.connected());
+    EXPECT_TRUE(silent.closedByServer());
+}
+
+TEST_F(WebGuard, AnAddressThatIsNoAddressIsReported) {
+    WebConfig config = ServedArchive::loopback();
+    config.bindAddress = QStringLiteral("office-pc");
+    const LiveSnapshotBoard board;
+    WebServer server(board, [](TDataModule1&) { return false; });
+    const WebServer::Started started = server.start(config);
+    EXPECT_EQ(started.port, 0);
+    EXPECT_TRUE(started.problem.contains("office-pc"));
+    EXPECT_FALSE(server.running());
+    EXPECT_EQ(server.start(WebConfig{}).port, 0) << "port 0 is off";
+}
+
+struct HeadCase {
+    const char* name;
+    QList<QByteArray> chunks;
+    bool within;
+};
+
+TEST(RequestHeadLimit, CountsEachRequestHeadAcrossChunks) {
+    const QByteArray line(40, 'a');
+    const HeadCase cases[] = {
+        {"one short head", {"GET / HTTP/1.1\r\nHost: x\r\n\r\n"}, true},
+        {"exactly the limit", {line + "\r\n" + QByteArray(54, 'b') + "\r\n\r\n"}, true},
+        {"one byte over", {line + "\r\n" + QByteArray(55, 'b') + "\r\n\r\n"}, false},
+        {"head without its end", {QByteArray(101, 'c')}, false},
+        {"over the limit in small chunks", {line, line, line}, false},
+        {"end split across chunks", {line + "\r", "\n\r", "\n" + line + "\r\n\r\n", line}, true},
+        {"lines ending in LF alone", {line + "\n\n", line + "\n\n", line + "\n\n"}, true},
+        {"two heads each within",
+         {line + "\r\n\r\n" + line + "\r\n\r\n" + line + "\r\n\r\n"},
+         true},
+    };
+    for (const HeadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestHeadLimit limit(100);
+        bool within = true;
+        for (const QByteArray& chunk : c.chunks)
+            within = limit.take(chunk);
+        EXPECT_EQ(within, c.within);
+    }
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DataRecords.h"
+#include "LiveSnapshot.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <optional>
+
+// The API's answers as JSON. The archive's values keep their column and field names (`tot7q3`,
+// `perc7q3`, `Percq1`, `totale_gen`, `bolla`); what the screen shows has names of its own.
+// Date-times are local, yyyy-MM-ddTHH:mm:ss.
+
+QJsonObject statusJson(const LiveSnapshot& snapshot);
+// The running totals with their shares (`tot7q3`, `totq5`, `totq1`, `totgen`, `perc7q3`,
+// `percq5`) and the calibre names shown (`nomecal7q3`).
+QJsonObject totalsJson(const LiveSnapshot& snapshot);
+
+// One line of the note list.
+QJsonObject noteLineJson(const NoteView& view);
+// The whole note: its columns and calculated fields, with the program's description and the
+// producer's name when the archive holds them.
+QJsonObject noteJson(const NoteView& view, const std::optional<QString>& programDescription,
+                     const std::optional<QString>& producerName);
+// A `produttori` row.
+QJsonObject producerJson(const Row& row);
+
+QJsonObject errorJson(const QString& message);

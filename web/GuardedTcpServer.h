@@ -1,0 +1,25 @@
+#pragma once
+
+#include "WebConfig.h"
+
+#include <QTcpServer>
+
+// The listening socket under the HTTP server, which itself sets no limits: a client beyond the
+// cap is answered 503 and closed, a connection that stays silent past the idle time-out is
+// closed, and one whose request line and headers pass the size limit is answered 431 and
+// closed before the HTTP server sees a byte of it.
+class GuardedTcpServer : public QTcpServer {
+public:
+    explicit GuardedTcpServer(const WebLimits& limits, QObject* parent = nullptr);
+
+    int openConnections() const { return open_; }
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    void watch(QTcpSocket* socket);
+
+    WebLimits limits_;
+    int open_ = 0;
+};

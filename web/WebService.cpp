@@ -1,0 +1,181 @@
+#include "WebService.h"
+
+#include "ApiJson.h"
+#include "ApiParameters.h"
+#include "GuardedTcpServer.h"
+#include "databaseacc.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+
+QHttpServerResponse error(const QString& message, Status status) {
+    return QHttpServerResponse(errorJson(message), status);
+}
+
+} // namespace
+
+WebService::WebService(const WebConfig& config, const WebLimits& limits, ArchiveOpener open,
+                       const LiveSnapshotBoard& board)
+    : config_(config)
+    , limits_(limits)
+    , address_(config.bindAddress)
+    , open_(std::move(open))
+    , board_(board)
+    , token_(config.tokenHash)
+    , data_(std::make_unique<TDataModule1>()) {
+    addRoutes();
+}
+
+WebService::~WebService() = default;
+
+quint16 WebService::listen() {
+    if (address_.isNull()) {
+        problem_ = QStringLiteral("%1 is not an IP address").arg(config_.bindAddress);
+        return 0;
+    }
+    if (config_.port < WebConfig::kAnyFreePort || config_.port > 65535) {
+        problem_ = QStringLiteral("%1 is not a TCP port").arg(config_.port);
+        return 0;
+    }
+    tcp_ = new GuardedTcpServer(limits_, &http_);
+    const quint16 port = config_.port == WebConfig::kAnyFreePort ? 0 : quint16(config_.port);
+    if (!tcp_->listen(address_, port)) {
+        problem_ = QStringLiteral("cannot listen on %1 port %2: %3")
+                       .arg(config_.bindAddress)
+                       .arg(config_.port)
+                       .arg(tcp_->errorString());
+        return 0;
+    }
+    http_.bind(tcp_);
+    return tcp_->serverPort();
+}
+
+void WebService::addRoutes() {
+    using Method = QHttpServerRequest::Method;
+    // Later pages, the note's PDF, the producer's statement and the export go here, each behind
+    // guarded() like these.
+    http_.route(QStringLiteral("/api/v1/status"), Method::Get,
+                [this](const QHttpServerRequest& request) {
+                    return guarded(request, [this] { return status(); });
+                });
+    http_.route(QStringLiteral("/api/v1/totals"), Method::Get,
+                [this](const QHttpServerRequest& request) {
+                    return guarded(request, [this] { return totals(); });
+                });
+    http_.route(QStringLiteral("/api/v1/notes"), Method::Get,
+                [this](const QHttpServerRequest& request) {
+                    return guarded(request, [this, &request] { return notes(request); });
+                });
+    http_.route(QStringLiteral("/api/v1/notes/<arg>"), Method::Get,
+                [this](const QString& number, const QHttpServerRequest& request) {
+                    return guarded(request, [this, &number] { return note(number); });
+                });
+    http_.route(QStringLiteral("/api/v1/producers"), Method::Get,
+                [this](const QHttpServerRequest& request) {
+                    return guarded(request, [this] { return producers(); });
+                });
+    http_.setMissingHandler(
+        [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            guarded(request, [] {
+                return error(QStringLiteral("no such path"), Status::NotFound);
+            }).write(std::move(responder));
+        });
+}
+
+QHttpServerResponse WebService::guarded(const QHttpServerRequest& request, const Answer& answer) {
+    if (tokenNeeded(address_) && !token_.admits(request.value("Authorization")))
+        return error(QStringLiteral("a valid access token is needed"), Status::Unauthorized);
+    QHttpServerResponse response = answer();
+    response.setHeader("Cache-Control", "no-store");
+    return response;
+}
+
+TDataModule1* WebService::archive(QHttpServerResponse& failure) {
+    if (data_->isOpen() || open_(*data_))
+        return data_.get();
+    failure = error(QStringLiteral("archive not available: %1").arg(data_->lastError()),
+                    Status::ServiceUnavailable);
+    return nullptr;
+}
+
+QHttpServerResponse WebService::status() const {
+    const auto snapshot = board_.current();
+    if (!snapshot)
+        return error(QStringLiteral("no reading yet"), Status::ServiceUnavailable);
+    return QHttpServerResponse(statusJson(*snapshot));
+}
+
+QHttpServerResponse WebService::totals() const {
+    const auto snapshot = board_.current();
+    if (!snapshot)
+        return error(QStringLiteral("no reading yet"), Status::ServiceUnavailable);
+    return QHttpServerResponse(totalsJson(*snapshot));
+}
+
+QHttpServerResponse WebService::notes(const QHttpServerRequest& request) {
+    const NoteFilterRead read = readNoteFilter(request.query());
+    if (!read.filter)
+        return error(read.problem, Status::BadRequest);
+    const NoteFilter& filter = *read.filter;
+    QHttpServerResponse failure(Status::InternalServerError);
+    TDataModule1* data = archive(failure);
+    if (!data)
+        return failure;
+    // The whole calendar the archive's date-times can hold, where no bound is given.
+    const QDate from = filter.from.isValid() ? filter.from : QDate(1, 1, 1);
+    const QDate to = filter.to.isValid() ? filter.to : QDate(9999, 12, 31);
+    const auto found = data->notesBetween(from.startOfDay(), to.endOfDay());
+    if (!found)
+        return error(QStringLiteral("archive not readable: %1").arg(data->lastError()),
+                     Status::ServiceUnavailable);
+    QJsonArray lines;
+    for (const NoteView& view : *found)
+        if (!filter.producer || sameProducer(view.note.produttore, *filter.producer))
+            lines.append(noteLineJson(view));
+    return QHttpServerResponse(lines);
+}
+
+QHttpServerResponse WebService::note(const QString& number) {
+    const std::optional<int> num = readNoteNumber(number);
+    if (!num)
+        return error(QStringLiteral("a note number is digits only"), Status::BadRequest);
+    QHttpServerResponse failure(Status::InternalServerError);
+    TDataModule1* data = archive(failure);
+    if (!data)
+        return failure;
+    const std::optional<NoteView> view = data->findNote(*num);
+    if (!view) {
+        if (!data->lastError().isEmpty())
+            return error(QStringLiteral("archive not readable: %1").arg(data->lastError()),
+                         Status::ServiceUnavailable);
+        return error(QStringLiteral("no note %1").arg(*num), Status::NotFound);
+    }
+    std::optional<QString> description;
+    if (const auto program = data->findRow(TableId::Programmi, view->note.programma.trimmed()))
+        description = program->value(QStringLiteral("descrizione")).toString();
+    std::optional<QString> producerName;
+    if (const auto producer = data->findRow(TableId::Produttori, view->note.produttore.trimmed()))
+        producerName = producer->value(QStringLiteral("descrizione")).toString();
+    return QHttpServerResponse(noteJson(*view, description, producerName));
+}
+
+QHttpServerResponse WebService::producers() {
+    QHttpServerResponse failure(Status::InternalServerError);
+    TDataModule1* data = archive(failure);
+    if (!data)
+        return failure;
+    const QVector<Row> rows = data->listRows(TableId::Produttori);
+    if (!data->lastError().isEmpty())
+        return error(QStringLiteral("archive not readable: %1").arg(data->lastError()),
+                     Status::ServiceUnavailable);
+    QJsonArray list;
+    for (const Row& row : rows)
+        list.append(producerJson(row));
+    return QHttpServerResponse(list);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "AccessToken.h"
+#include "LiveSnapshotBoard.h"
+#include "WebConfig.h"
+
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class GuardedTcpServer;
+class TDataModule1;
+
+// The HTTP server and what it answers from, all on the web thread that creates it: its own
+// connection to the archive, opened at the first request that needs it (and again after a
+// failure), the snapshots the run publishes, the token check. Nothing here writes anything.
+class WebService : public QObject {
+public:
+    using ArchiveOpener = std::function<bool(TDataModule1&)>;
+
+    WebService(const WebConfig& config, const WebLimits& limits, ArchiveOpener open,
+               const LiveSnapshotBoard& board);
+    ~WebService() override;
+
+    // The port it listens on; 0 when it could not, with the reason in problem().
+    quint16 listen();
+    QString problem() const { return problem_; }
+
+private:
+    using Answer = std::function<QHttpServerResponse()>;
+
+    void addRoutes();
+    // The token check before every answer, unknown paths included.
+    QHttpServerResponse guarded(const QHttpServerRequest& request, const Answer& answer);
+    // The archive, opened if need be; nothing when it cannot be, with the answer to give.
+    TDataModule1* archive(QHttpServerResponse& failure);
+
+    QHttpServerResponse status() const;
+    QHttpServerResponse totals() const;
+    QHttpServerResponse notes(const QHttpServerRequest& request);
+    QHttpServerResponse note(const QString& number);
+    QHttpServerResponse producers();
+
+    WebConfig config_;
+    WebLimits limits_;
+    QHostAddress address_;
+    ArchiveOpener open_;
+    const LiveSnapshotBoard& board_;
+    AccessToken token_;
+    std::unique_ptr<TDataModule1> data_;
+    QHttpServer http_;
+    GuardedTcpServer* tcp_ = nullptr;
+    QString problem_;
+};
