@@ -1,5 +1,7 @@
 #include "SettingChanges.h"
 
+#include "SecretSettings.h"
+
 namespace {
 
 const SettingsSection kEmptySection{QString()};
@@ -14,7 +16,7 @@ QString shown(const SettingValue* value) {
 }
 
 QString change(const QString& name, const SettingValue* old, const SettingValue* now) {
-    if (name.compare(QLatin1String("password_inst"), Qt::CaseInsensitive) == 0) {
+    if (isSecretSetting(name)) {
         return name + QStringLiteral(": changed");
     }
     return name + QStringLiteral(": ") + shown(old) + QStringLiteral(" -> ") + shown(now);

@@ -2,7 +2,7 @@
 
 #include "AtomicFile.h"
 #include "NumberText.h"
-#include "ServicePassword.h"
+#include "SecretSettings.h"
 #include "SettingCheck.h"
 
 #include <QCoreApplication>
@@ -81,7 +81,7 @@ QString unwritableValue(const SettingsSection* orv) {
         return {};
     }
     for (const NamedValue& entry : orv->values()) {
-        if (isServicePasswordKey(entry.name)) {
+        if (isSecretSetting(entry.name)) {
             continue;
         }
         if (holdsLineBreak(entry.name) || entry.name.contains(QLatin1String(kNameEnd)) ||
@@ -98,9 +98,9 @@ QByteArray backupText(const SettingsSection* orv) {
         return out;
     }
     for (const NamedValue& entry : orv->values()) {
-        // A restore keeps the machine's own password, and a stick is no place for it, hashed or
-        // (on a machine upgraded from the old program) in clear.
-        if (isServicePasswordKey(entry.name)) {
+        // A restore keeps the machine's own password and token, and a stick is no place for them,
+        // hashed or (a password on a machine upgraded from the old program) in clear.
+        if (isSecretSetting(entry.name)) {
             continue;
         }
         const char* prefix = entry.value.isInteger() ? kIntegerPrefix : kStringPrefix;
@@ -255,8 +255,9 @@ MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile) {
             line.chop(1);
         }
         const std::optional<BackupLine> parsed = readLine(line);
-        // A file from a stick must not choose the password that opens the service menus.
-        if (!parsed || isServicePasswordKey(parsed->name)) {
+        // A file from a stick must not choose the password that opens the service menus, nor the
+        // token that opens the web view.
+        if (!parsed || isSecretSetting(parsed->name)) {
             continue;
         }
         const std::optional<SettingValue> value = restoredValue(*parsed);

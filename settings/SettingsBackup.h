@@ -23,7 +23,7 @@ struct MenuOutcome {
 // ")=") could not be restored as itself: the backup is refused, naming it, and no file is written.
 // The file is replaced whole, readable by its owner alone (writeFileAtomically): a stick that is
 // full, read-only or pulled out keeps the backup it had, and the error box says why. The service
-// password is left out: a restore would not take it anyway.
+// password and the web token (SecretSettings.h) are left out: a restore would not take them anyway.
 MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFile);
 
 // chosenFile is the file picked in the open dialog, empty when it was cancelled; a folder that
@@ -32,5 +32,5 @@ MenuOutcome backupSettings(const ISettingsStore& store, const QString& chosenFil
 // checked first: an "Integer(" line that is not a whole number, or a
 // value that loading would refuse (refusedOrvValue), stores nothing and the error names the first
 // such line, its number and text. Otherwise the values the file names are written in one save of
-// the store. The service password is never restored: the machine keeps its own.
+// the store. The service password and the web token are never restored: the machine keeps its own.
 MenuOutcome restoreSettings(ISettingsStore& store, const QString& chosenFile);

@@ -1,6 +1,7 @@
 #include "ServicePassword.h"
 #include "SettingsBackup.h"
 #include "SettingsTestSupport.h"
+#include "WebAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,22 @@ TEST_F(BackupRestore, TheServicePasswordIsNeitherBackedUpNorRestored) {
     // A file that holds nothing but a password changes nothing.
     EXPECT_EQ(restoreText("String(password_inst)=1\r\n").box, MenuOutcome::Box::None);
     EXPECT_EQ(store.writes, 1);
+}
+
+// The web view's token is kept as the password is: a stick neither carries it (not even its hash)
+// nor chooses it, whatever the case of its name.
+TEST_F(BackupRestore, TheWebTokenIsNeitherBackedUpNorRestored) {
+    const QString ownHash = hashWebToken("own");
+    store.put("orv", "numtazze", SettingValue::fromText("100"));
+    store.put("orv", "webtoken", SettingValue::fromText(ownHash));
+    backupSettings(store, folder.path("a"));
+    EXPECT_EQ(fileBytes(backupFile()), "String(numtazze)=100\r\n");
+
+    const MenuOutcome outcome = restoreText("String(WebToken)=" + hashWebToken("forged").toUtf8() +
+                                            "\r\n" + "String(numtazze)=90\r\n");
+    EXPECT_EQ(outcome.box, MenuOutcome::Box::Information);
+    EXPECT_EQ(store.get("orv", "webtoken")->text(), ownHash);
+    EXPECT_EQ(store.get("orv", "numtazze")->text(), "90");
 }
 
 TEST_F(BackupRestore, ChangesNothingWithoutValuesOrSection) {

@@ -24,3 +24,14 @@ TEST(SettingChanges, NamesEachChangedValueAndNeverThePassword) {
                            "ncopie: (assente) -> \"2\"", "gone: \"x\" -> (assente)"}));
     EXPECT_TRUE(settingChanges(after.tree, after.tree).isEmpty());
 }
+
+// The web view's token is a secret as the password is: its hash, old or new, is never written out.
+TEST(SettingChanges, TheWebTokenIsOnlySaidToHaveChanged) {
+    MemoryStore before;
+    MemoryStore after;
+    after.put("orv", "webtoken", SettingValue::fromText("pbkdf2-sha256$first"));
+    EXPECT_EQ(settingChanges(before.tree, after.tree), QStringList({"webtoken: changed"}));
+    before = after;
+    after.put("orv", "webtoken", SettingValue::fromText("pbkdf2-sha256$second"));
+    EXPECT_EQ(settingChanges(before.tree, after.tree), QStringList({"webtoken: changed"}));
+}
