@@ -321,6 +321,38 @@
         <source>Impostazioni non salvate, valori non ammessi:</source>
         <translation>Einstellungen nicht gespeichert, unzulässige Werte:</translation>
     </message>
+    <message>
+        <source>Accesso web</source>
+        <translation>Webzugang</translation>
+    </message>
+    <message>
+        <source>Genera chiave</source>
+        <translation>Schlüssel erzeugen</translation>
+    </message>
+    <message>
+        <source>Porta web</source>
+        <translation>Webport</translation>
+    </message>
+    <message>
+        <source>Indirizzo web</source>
+        <translation>Webadresse</translation>
+    </message>
+    <message>
+        <source>Nuova chiave di accesso web:
+
+%1
+
+La chiave è mostrata solo ora: copiarla e conservarla. Vale dopo &quot;Salva&quot;.</source>
+        <translation>Neuer Webzugangsschlüssel:
+
+%1
+
+Der Schlüssel wird nur jetzt angezeigt: kopieren und aufbewahren. Er gilt nach &quot;Speichern&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; ist keine gültige IP-Adresse</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

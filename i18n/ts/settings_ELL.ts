@@ -321,6 +321,38 @@
         <source>Impostazioni non salvate, valori non ammessi:</source>
         <translation>Οι ρυθμίσεις δεν αποθηκεύτηκαν, μη αποδεκτές τιμές:</translation>
     </message>
+    <message>
+        <source>Accesso web</source>
+        <translation>Πρόσβαση ιστού</translation>
+    </message>
+    <message>
+        <source>Genera chiave</source>
+        <translation>Δημιουργία κλειδιού</translation>
+    </message>
+    <message>
+        <source>Porta web</source>
+        <translation>Θύρα ιστού</translation>
+    </message>
+    <message>
+        <source>Indirizzo web</source>
+        <translation>Διεύθυνση ιστού</translation>
+    </message>
+    <message>
+        <source>Nuova chiave di accesso web:
+
+%1
+
+La chiave è mostrata solo ora: copiarla e conservarla. Vale dopo &quot;Salva&quot;.</source>
+        <translation>Νέο κλειδί πρόσβασης ιστού:
+
+%1
+
+Το κλειδί εμφανίζεται μόνο τώρα: αντιγράψτε το και φυλάξτε το. Ισχύει μετά την &quot;Αποθήκευση&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
+        <translation>&quot;%1&quot;: το &quot;%2&quot; δεν είναι έγκυρη διεύθυνση IP</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

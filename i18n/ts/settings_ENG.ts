@@ -321,6 +321,38 @@
         <source>Impostazioni non salvate, valori non ammessi:</source>
         <translation>Settings not saved, values not allowed:</translation>
     </message>
+    <message>
+        <source>Accesso web</source>
+        <translation>Web access</translation>
+    </message>
+    <message>
+        <source>Genera chiave</source>
+        <translation>Generate key</translation>
+    </message>
+    <message>
+        <source>Porta web</source>
+        <translation>Web port</translation>
+    </message>
+    <message>
+        <source>Indirizzo web</source>
+        <translation>Web address</translation>
+    </message>
+    <message>
+        <source>Nuova chiave di accesso web:
+
+%1
+
+La chiave è mostrata solo ora: copiarla e conservarla. Vale dopo &quot;Salva&quot;.</source>
+        <translation>New web access key:
+
+%1
+
+The key is shown only now: copy it and keep it. It is valid after &quot;Save&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; is not a valid IP address</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

@@ -321,6 +321,38 @@
         <source>Impostazioni non salvate, valori non ammessi:</source>
         <translation>Configuración no guardada, valores no admitidos:</translation>
     </message>
+    <message>
+        <source>Accesso web</source>
+        <translation>Acceso web</translation>
+    </message>
+    <message>
+        <source>Genera chiave</source>
+        <translation>Generar clave</translation>
+    </message>
+    <message>
+        <source>Porta web</source>
+        <translation>Puerto web</translation>
+    </message>
+    <message>
+        <source>Indirizzo web</source>
+        <translation>Dirección web</translation>
+    </message>
+    <message>
+        <source>Nuova chiave di accesso web:
+
+%1
+
+La chiave è mostrata solo ora: copiarla e conservarla. Vale dopo &quot;Salva&quot;.</source>
+        <translation>Nueva clave de acceso web:
+
+%1
+
+La clave se muestra solo ahora: cópiela y guárdela. Vale después de &quot;Guardar&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; no es una dirección IP válida</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

@@ -321,6 +321,38 @@
         <source>Impostazioni non salvate, valori non ammessi:</source>
         <translation>Réglages non enregistrés, valeurs non admises :</translation>
     </message>
+    <message>
+        <source>Accesso web</source>
+        <translation>Accès web</translation>
+    </message>
+    <message>
+        <source>Genera chiave</source>
+        <translation>Générer la clé</translation>
+    </message>
+    <message>
+        <source>Porta web</source>
+        <translation>Port web</translation>
+    </message>
+    <message>
+        <source>Indirizzo web</source>
+        <translation>Adresse web</translation>
+    </message>
+    <message>
+        <source>Nuova chiave di accesso web:
+
+%1
+
+La chiave è mostrata solo ora: copiarla e conservarla. Vale dopo &quot;Salva&quot;.</source>
+        <translation>Nouvelle clé d&apos;accès web :
+
+%1
+
+La clé n&apos;est affichée que maintenant : copiez-la et conservez-la. Elle est valable après &quot;Enregistrer&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
+        <translation>&quot;%1&quot; : &quot;%2&quot; n&apos;est pas une adresse IP valide</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

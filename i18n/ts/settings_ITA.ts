@@ -321,6 +321,38 @@
         <source>Impostazioni non salvate, valori non ammessi:</source>
         <translation>Impostazioni non salvate, valori non ammessi:</translation>
     </message>
+    <message>
+        <source>Accesso web</source>
+        <translation>Accesso web</translation>
+    </message>
+    <message>
+        <source>Genera chiave</source>
+        <translation>Genera chiave</translation>
+    </message>
+    <message>
+        <source>Porta web</source>
+        <translation>Porta web</translation>
+    </message>
+    <message>
+        <source>Indirizzo web</source>
+        <translation>Indirizzo web</translation>
+    </message>
+    <message>
+        <source>Nuova chiave di accesso web:
+
+%1
+
+La chiave è mostrata solo ora: copiarla e conservarla. Vale dopo &quot;Salva&quot;.</source>
+        <translation>Nuova chiave di accesso web:
+
+%1
+
+La chiave è mostrata solo ora: copiarla e conservarla. Vale dopo &quot;Salva&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

@@ -321,6 +321,38 @@
         <source>Impostazioni non salvate, valori non ammessi:</source>
         <translation>Definições não guardadas, valores não admitidos:</translation>
     </message>
+    <message>
+        <source>Accesso web</source>
+        <translation>Acesso web</translation>
+    </message>
+    <message>
+        <source>Genera chiave</source>
+        <translation>Gerar chave</translation>
+    </message>
+    <message>
+        <source>Porta web</source>
+        <translation>Porta web</translation>
+    </message>
+    <message>
+        <source>Indirizzo web</source>
+        <translation>Endereço web</translation>
+    </message>
+    <message>
+        <source>Nuova chiave di accesso web:
+
+%1
+
+La chiave è mostrata solo ora: copiarla e conservarla. Vale dopo &quot;Salva&quot;.</source>
+        <translation>Nova chave de acesso web:
+
+%1
+
+A chave só é mostrada agora: copie-a e guarde-a. Vale depois de &quot;Guardar&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; não é um endereço IP válido</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

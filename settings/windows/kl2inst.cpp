@@ -3,6 +3,7 @@
 #include "MachineSettings.h"
 #include "SerialPortChoice.h"
 #include "TareMode.h"
+#include "WebAccess.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -107,6 +108,7 @@ TInstallazione::TInstallazione(QWidget* parent)
     columns->addWidget(buildMachine());
     columns->addWidget(buildLines());
     columns->addWidget(buildTare());
+    columns->addWidget(buildWebAccess());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buildExits());
@@ -273,6 +275,38 @@ QWidget* TInstallazione::buildExits() {
     }
     box->hide();
     return box;
+}
+
+QWidget* TInstallazione::buildWebAccess() {
+    auto* box = texts_.add(new QGroupBox(this), QT_TR_NOOP("Accesso web"));
+    auto* grid = new QGridLayout(box);
+    webPort_ = edit(QStringLiteral("webport"), 5);
+    // The longest text of an IPv6 address, its last 32 bits written as IPv4.
+    webBind_ = edit(QStringLiteral("webbind"), 45);
+    auto* makeToken = texts_.add(new QPushButton(box), QT_TR_NOOP("Genera chiave"));
+    makeToken->setObjectName(QStringLiteral("GeneraChiave"));
+    makeToken->setAutoDefault(false);
+    connect(makeToken, &QPushButton::clicked, this, &TInstallazione::makeWebToken);
+    addRow(grid, 0, QT_TR_NOOP("Porta web"), webPort_);
+    addRow(grid, 1, QT_TR_NOOP("Indirizzo web"), webBind_);
+    grid->addWidget(makeToken, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    return box;
+}
+
+void TInstallazione::makeWebToken() {
+    const QString token = newWebToken();
+    webTokenHash_ = hashWebToken(token);
+    // The one time the token is seen: it must be selectable to be copied, and is never kept.
+    QMessageBox shown(QMessageBox::Information, QCoreApplication::applicationName(),
+                      tr("Nuova chiave di accesso web:\n\n%1\n\nLa chiave è mostrata solo ora: "
+                         "copiarla e conservarla. Vale dopo \"Salva\".")
+                          .arg(token),
+                      QMessageBox::Ok, this);
+    shown.setObjectName(QStringLiteral("ChiaveWeb"));
+    shown.setTextFormat(Qt::PlainText);
+    shown.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    shown.exec();
 }
 
 void TInstallazione::showDirection() {

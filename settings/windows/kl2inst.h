@@ -17,7 +17,8 @@ class QPushButton;
 class QToolButton;
 
 // "Installazione": how this machine is built (ports, lines, cups, encoder windows, calibration
-// factors, line qualities, tare and end of sample), as the technician sets it up. "Salva" takes
+// factors, line qualities, tare and end of sample) and the office's web view (port, address and a
+// new access token), as the technician sets it up. "Salva" takes
 // the values only when every one fits the field the controller reads it from; otherwise it names
 // the fields and their ranges and the dialog stays open with what was typed. Any other close
 // cancels.
@@ -41,7 +42,8 @@ public:
     void removeThreeStepItems();
 
     // Reads the controls into the settings and the three-step magnet choice; the message names
-    // every value that does not fit its field (nothing is changed then), empty when all fit.
+    // every value that does not fit its field (nothing is changed then), empty when all fit. A web
+    // token made since fill is read back as its hash.
     QString readBack(MachineSettings& settings, bool& magnetThreeStep) const;
 
     bool rightDirection() const { return right_; }
@@ -64,6 +66,9 @@ private:
     QWidget* buildLines();
     QWidget* buildTare();
     QWidget* buildExits();
+    QWidget* buildWebAccess();
+    // "Genera chiave": a new token, shown once; only its hash is kept, for readBack.
+    void makeWebToken();
     // A number field: its edit, how it is read and shown, what it may hold, the setting it is.
     struct NumberField;
     std::vector<NumberField> numberFields() const;
@@ -98,4 +103,8 @@ private:
     QLineEdit* magnetTime_ = nullptr;
     QToolButton* direction_ = nullptr;
     bool right_ = false;
+    QLineEdit* webPort_ = nullptr;
+    QLineEdit* webBind_ = nullptr;
+    // The hash of the token made since fill; empty when none was.
+    QString webTokenHash_;
 };

@@ -5,6 +5,7 @@
 #include "SerialPortChoice.h"
 #include "SettingLimits.h"
 #include "TareMode.h"
+#include "WebAccess.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -100,6 +101,8 @@ std::vector<TInstallazione::NumberField> TInstallazione::numberFields() const {
                           kFourDigits, 4, [line](S& s) -> int& { return s.kpeso[line]; }});
     fields.push_back({cups_, tr("Numero Tazze/L."), Reading::Lenient, kCups, 4,
                       [](S& s) -> int& { return s.numtazze; }});
+    fields.push_back({webPort_, tr("Porta web"), Reading::Strict, kWebPort, 0,
+                      [](S& s) -> int& { return s.webport; }});
     return fields;
 }
 
@@ -112,6 +115,9 @@ QString TInstallazione::refusedValues() const {
         else if (!field.range.holds(*value))
             refused << outOfRange(field.caption, field.edit->text(), field.range);
     }
+    if (!isBindAddress(webBind_->text()))
+        refused << tr("\"%1\": \"%2\" non è un indirizzo IP valido")
+                       .arg(tr("Indirizzo web"), webBind_->text());
     if (refused.isEmpty())
         return {};
     return tr("Impostazioni non salvate, valori non ammessi:") + u'\n' + refused.join(u'\n');
@@ -136,6 +142,8 @@ void TInstallazione::fill(const MachineSettings& settings, bool magnetThreeStep,
     for (std::size_t line = 0; line < qualities_.size(); ++line)
         qualities_[line]->setCurrentIndex(settings.qualitaL[line]);
     tare_->setCurrentIndex(tareItemIndex(settings));
+    webBind_->setText(settings.webbind);
+    webTokenHash_.clear();
     right_ = settings.rotdirection;
     showDirection();
 
@@ -166,6 +174,9 @@ QString TInstallazione::readBack(MachineSettings& settings, bool& magnetThreeSte
         settings.qualitaL[line] = qualities_[line]->currentIndex();
     setTareFromItem(settings, tare_->currentIndex());
     settings.rotdirection = right_;
+    settings.webbind = webBind_->text();
+    if (!webTokenHash_.isEmpty())
+        settings.webtoken = webTokenHash_;
     if (lines_->currentIndex() >= 0)
         settings.numlinee = lines_->currentIndex() + 1;
     if (exits_->currentIndex() >= 0)

@@ -5,6 +5,7 @@
 #include "ServicePassword.h"
 #include "SettingsTree.h"
 #include "SystemAccount.h"
+#include "WebAccess.h"
 #include "kl2inst.h"
 #include "kl2passwd.h"
 #include "printboll.h"
@@ -12,8 +13,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -262,7 +266,10 @@ TEST_F(Installation, ValueOutsideItsFieldIsRefusedAndNothingSaved) {
                  {"Kappa2", "-100", "\"K-peso Linea 2\": \"-100\" fuori dai limiti (da 0 a 9999)"},
                  {"Ini3", "-1", "\"Lettura I Linea 3\": \"-1\" fuori dai limiti (da 0 a 99)"},
                  {"rittara", "300", "\"Rit. Tara\": \"300\" fuori dai limiti (da 0 a 255)"},
-                 {"ritfc", "x", "\"ritardo FC\": \"x\" non è un valore intero valido"}};
+                 {"ritfc", "x", "\"ritardo FC\": \"x\" non è un valore intero valido"},
+                 {"webport", "70000", "\"Porta web\": \"70000\" fuori dai limiti (da 0 a 65535)"},
+                 {"webbind", "192.168.1.300",
+                  "\"Indirizzo web\": \"192.168.1.300\" non è un indirizzo IP valido"}};
     start();
     ASSERT_TRUE(queryUntil([&] { return state().connected && !state().reconfigure; }));
     const QByteArray before = settingsFile();
@@ -384,6 +391,62 @@ TEST_F(Installation, ConfirmedInstallationMendsAnIncompleteRecord) {
     EXPECT_EQ(boxes.errors.size(), 1) << boxes.errors.join('\n').toStdString();
     ASSERT_TRUE(queryUntil([&] { return state().connected && !state().reconfigure; }));
     EXPECT_EQ(controller.configuration(), machineSettings().installString.toStdString());
+}
+
+// The office's web view: the port and address typed are stored; "Genera chiave" shows a new token
+// once, in a box whose text can be copied, and only its hash is kept, from "Salva" on. The token
+// is nowhere on disk: not in the settings, not in kl2.log, not in a backup.
+TEST_F(Installation, WebAccessIsStoredAndItsTokenShownOnceAndKeptOnlyAsAHash) {
+    start();
+    QString token;
+    ASSERT_TRUE(openInstallation([this, &token](TInstallazione& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("webport"))->text(), "0");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("webbind"))->text(), "127.0.0.1");
+        type(dialog, QStringLiteral("webport"), QStringLiteral("8080"));
+        type(dialog, QStringLiteral("webbind"), QStringLiteral("192.168.1.20"));
+        whenShown<QMessageBox>(window.get(), [&token](QMessageBox& box) {
+            EXPECT_EQ(box.objectName(), QStringLiteral("ChiaveWeb"));
+            EXPECT_TRUE(box.text().contains(QStringLiteral("mostrata solo ora")))
+                << box.text().toStdString();
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+            const QRegularExpressionMatch found =
+                QRegularExpression(QStringLiteral("[A-Za-z0-9_-]{43}")).match(box.text());
+            if (found.hasMatch())
+                token = found.captured();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("GeneraChiave")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        save(dialog);
+    }));
+    ASSERT_FALSE(token.isEmpty());
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    EXPECT_EQ(machineSettings().webport, 8080);
+    EXPECT_EQ(machineSettings().webbind, QStringLiteral("192.168.1.20"));
+    EXPECT_EQ(storedValue("webport").text(), QStringLiteral("8080"));
+    EXPECT_EQ(storedValue("webbind").text(), QStringLiteral("192.168.1.20"));
+    const QString hash = storedValue("webtoken").text();
+    EXPECT_TRUE(webTokenMatches(hash, token)) << hash.toStdString();
+    EXPECT_TRUE(log().contains("webtoken: changed")) << log().constData();
+    EXPECT_FALSE(log().contains(hash.toUtf8()));
+
+    // Saved again without a new token, the one shown stays the one that opens.
+    ASSERT_TRUE(openInstallation([](TInstallazione& dialog) { save(dialog); }));
+    EXPECT_EQ(storedValue("webtoken").text(), hash);
+
+    pickFile(stickPath(QStringLiteral("a")));
+    entry("SalvaSuPenna")->trigger();
+    EXPECT_EQ(boxes.informations.last(), QStringLiteral("Salvataggio effettuato!"));
+    QFile backup(stickPath(QStringLiteral("orvinst")));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    const QByteArray backedUp = backup.readAll();
+    EXPECT_TRUE(backedUp.contains("String(webbind)=192.168.1.20")) << backedUp.constData();
+    for (const QByteArray& written : {settingsFile(), log(), backedUp})
+        EXPECT_FALSE(written.contains(token.toUtf8())) << written.constData();
+    EXPECT_FALSE(backedUp.contains("webtoken"));
 }
 
 TEST_F(Installation, BackupThenRestoreThroughTheMenuLeavesTheSectionUnchanged) {
