@@ -78,10 +78,6 @@ ServicePasswordCheck verdictOf(const QString& stored, const QString& typed) {
 
 } // namespace
 
-bool isServicePasswordKey(const QString& name) {
-    return name.compare(QLatin1String(kServicePasswordKey), Qt::CaseInsensitive) == 0;
-}
-
 QString hashServicePassword(const QString& password) {
     QByteArray salt(kSaltBytes, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),

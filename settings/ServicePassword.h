@@ -14,9 +14,6 @@ inline constexpr char kServicePasswordKey[] = "password_inst";
 inline constexpr int kLeastPasswordIterations = 1000;
 inline constexpr int kMostPasswordIterations = 1000000;
 
-// The name of the service password in the section "orv", in any case as names are compared there.
-bool isServicePasswordKey(const QString& name);
-
 QString hashServicePassword(const QString& password);
 bool isServicePasswordHash(const QString& stored);
 // Exact, case-sensitive comparison; a stored clear text (an installation upgraded from the old
