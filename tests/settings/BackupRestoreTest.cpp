@@ -109,6 +109,10 @@ TEST_F(BackupRestore, AFileWithABadLineStoresNothingAndNamesTheFirstOne) {
         {"name in another case", "String(NumLinee)=5\r\n", "riga 1: String(NumLinee)=5"},
         {"first of two bad lines", "String(numlinee)=5\r\nString(kpeso2)=10000\r\n",
          "riga 1: String(numlinee)=5"},
+        {"web address that is no IP address", "String(webbind)=ufficio\r\n",
+         "riga 1: String(webbind)=ufficio"},
+        {"web port out of its range", "Integer(webport)=65536\r\n",
+         "riga 1: Integer(webport)=65536"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
