@@ -60,7 +60,10 @@ Ttabtara::Ttabtara(ServiceRun& run, QWidget* parent)
     layout->addWidget(longChain_);
     layout->addWidget(refresh_, 0, Qt::AlignRight);
     connect(refresh_, &QPushButton::clicked, this, [this] { run_.startFlow(refresh()); });
-    connect(transfer_, &TTrasfView::cancelled, this, [this] { cancelled_.store(true); });
+    connect(transfer_, &TTrasfView::cancelled, this, [this] {
+        if (cancelled_)
+            cancelled_->store(true);
+    });
     retranslate();
 }
 
@@ -120,16 +123,19 @@ QCoro::Task<bool> Ttabtara::readTable() {
     const std::string range = reading_.range;
     const long timeout = reading_.timeout;
     std::atomic<int>* arrived = &cupsArrived_;
-    const std::atomic<bool>* cancelled = &cancelled_;
-    cancelled_.store(false);
+    const auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    cancelled_ = cancelled;
+    const std::atomic<bool>* givenUp = cancelled.get(); // kept by this flow until the read ends
     const auto hold = run_.holdLine();
     transfer_->begin(reading_.cups, arrived);
     const auto table = co_await controllerExchange(
-        run_, [&range, timeout, arrived, cancelled](cDravo& c) -> std::optional<rcTestTaraTazza> {
-            if (!c.ReadTareTable(range, timeout, arrived, cancelled))
+        run_, [&range, timeout, arrived, givenUp](cDravo& c) -> std::optional<rcTestTaraTazza> {
+            if (!c.ReadTareTable(range, timeout, arrived, givenUp))
                 return std::nullopt;
             return c.GetTareTable();
         });
+    if (cancelled != cancelled_)
+        co_return false;
     transfer_->finish();
     if (!table)
         co_return false;

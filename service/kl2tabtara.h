@@ -3,6 +3,7 @@
 #include "ServiceWindow.h"
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -55,6 +56,9 @@ private:
     int chain_ = 0;
     // Written by the controller's thread while the table comes.
     std::atomic<int> cupsArrived_{0};
-    // Set when the operator gives the read up; read by the controller's thread.
-    std::atomic<bool> cancelled_{false};
+    // The newest read's flag, set when the operator gives it up and read by the controller's
+    // thread. Each read has its own: a read given up may still be draining the line when the
+    // window is closed and opened again, and the new read must neither clear its flag nor be
+    // ended by it; only the newest read ends the progress window and fills the grid.
+    std::shared_ptr<std::atomic<bool>> cancelled_;
 };

@@ -181,6 +181,35 @@ TEST_F(TareReadUnderWay, AnnullaOrEscapeGivesTheReadUp) {
     }
 }
 
+TEST_F(TareReadUnderWay, AReadGivenUpLeavesTheReadOfTheWindowOpenedAgainAlone) {
+    startRefreshing();
+    QTest::mouseClick(transfer->findChild<QPushButton*>(QStringLiteral("Annulla")), Qt::LeftButton);
+    // Closed and opened again before the given-up read has drained the line and ended.
+    QTest::keyClick(tareWindow, Qt::Key_Escape);
+    {
+        std::lock_guard lock(controllerMutex);
+        controller.holdAnswer("R");
+    }
+    window->findChild<QAction*>(QStringLiteral("TabellaTara"))->trigger();
+    const auto newReadHeld = [this] {
+        std::lock_guard lock(controllerMutex);
+        return controller.holdingAnswer();
+    };
+    // The new read goes out once the old one has ended; the old one's end then runs here.
+    ASSERT_TRUE(QTest::qWaitFor(newReadHeld, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(transfer->isVisible()) << "the new read lost its progress window";
+
+    {
+        std::lock_guard lock(controllerMutex);
+        controller.releaseAnswer();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !transfer->isVisible(); }, 20000));
+    EXPECT_NE(cell(grid, 0, 1), "----");
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    escape(tareWindow);
+}
+
 TEST_F(TareReadUnderWay, AControllerThatStopsInTheMiddleFailsTheReadWithinSeconds) {
     startRefreshing();
     // The time-out of a 512-cup table is over a minute.
