@@ -74,6 +74,8 @@ void LiveTotals::showReading(const TotalsReading& reading) {
     showNumbers();
     storeTotalsAndPercentages();
     showCharts();
+    if (window_.hooks().readingShown)
+        window_.hooks().readingShown();
 }
 
 QCoro::Task<TotalsReading> LiveTotals::readPages(Counters counters) {

@@ -27,6 +27,9 @@ struct RunHooks {
     std::function<QCoro::Task<>()> collectTotals;
     // Redraws the totals grid from the run state's totals.
     std::function<void()> showTotals;
+    // A status answer (or its absence) or a reading of the totals is on screen: the screen as it
+    // is now, for those who follow it from elsewhere (the office view).
+    std::function<void()> readingShown;
     // Shows the program the controller reports and its description in the first panel.
     std::function<void(int program)> showProgram;
     // Encodes program n and starts sending it to the controller.

@@ -57,6 +57,8 @@ QCoro::Task<> TMain::queryStatus() {
     if (!answer) {
         showControllerOff();
         state_.connected = false;
+        if (hooks_.readingShown && !closing_)
+            hooks_.readingShown();
         co_return;
     }
     state_.connected = true;
@@ -77,6 +79,8 @@ QCoro::Task<> TMain::queryStatus() {
         co_await configureMachine();
     if (hooks_.controllerAnswered && !closing_)
         hooks_.controllerAnswered();
+    if (hooks_.readingShown && !closing_)
+        hooks_.readingShown();
 }
 
 void TMain::showControllerOff() {

@@ -19,6 +19,7 @@
 #include "TotalsPage.h"
 #include "TotalsWiring.h"
 #include "TranslatedTexts.h"
+#include "WebWiring.h"
 #include "cbarcodeint.h"
 #include "clDravo.h"
 #include "clPellix.h"
@@ -83,6 +84,7 @@ TMain::TMain(OperatorBoxes& boxes, ISettingsStore& settingsStore, bool oldBoardM
     wireLotControl(*this, wireTotals(*this));
     beepOnKeyUp(*this);
     wireLanguages(*this);
+    wireWeb(*this);
     retranslate();
 }
 

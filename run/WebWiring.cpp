@@ -1,0 +1,102 @@
+#include "WebWiring.h"
+
+#include "ApplySettings.h"
+#include "EventLog.h"
+#include "GradeTotals.h"
+#include "LiveSnapshot.h"
+#include "MachineSettings.h"
+#include "NumberText.h"
+#include "StatusPanels.h"
+#include "WebServer.h"
+#include "databaseacc.h"
+#include "kl2main.h"
+
+#include <QLabel>
+
+namespace {
+
+WebConfig webConfigOf(const MachineSettings& settings) {
+    WebConfig config;
+    config.port = settings.webport;
+    config.bindAddress = settings.webbind;
+    config.tokenHash = settings.webtoken;
+    return config;
+}
+
+bool sameConfig(const WebConfig& a, const WebConfig& b) {
+    return a.port == b.port && a.bindAddress == b.bindAddress && a.tokenHash == b.tokenHash;
+}
+
+// Owns the board and the server for the window's life; the server's thread ends before the
+// board it reads goes.
+class WebView : public QObject, public SettingsListener {
+public:
+    explicit WebView(TMain& window)
+        : QObject(&window)
+        , window_(window)
+        , feedBlocked_(window.findChild<QLabel*>(QStringLiteral("BloccoAlimentazione")))
+        , server_(board_, [](TDataModule1& data) {
+            // The run checked every page of the archive at start-up.
+            return data.openUserDatabase(TDataModule1::Access::ReadOnly, PageCheck::Done);
+        }) {
+        setObjectName(QStringLiteral("WebView"));
+        // Looked up once: the snapshot is taken at every status query.
+        for (int q = 1; q <= 4; ++q)
+            for (int c = 1; c <= 15; ++c)
+                calibreNames_[q - 1][c - 1] =
+                    window.findChild<QLabel*>(QStringLiteral("NomeCal%1Q%2").arg(c).arg(q));
+    }
+
+    void publish() { board_.publish(std::make_shared<const LiveSnapshot>(screen())); }
+
+    void settingsApplied(const MachineSettings& settings) override {
+        const WebConfig config = webConfigOf(settings);
+        if (sameConfig(config, config_) && server_.running() == (config.port != 0))
+            return;
+        config_ = config;
+        const WebServer::Started started = server_.start(config);
+        if (started.port)
+            logEvent("vista ufficio su " + config.bindAddress.toStdString() + ":" +
+                     std::to_string(started.port) + "\r\n");
+        else if (!started.problem.isEmpty())
+            logEvent("vista ufficio non avviata: " + started.problem.toStdString() + "\r\n");
+    }
+
+private:
+    // What the operator's screen shows now.
+    LiveSnapshot screen() const {
+        const RunState& state = window_.runState();
+        LiveSnapshot snapshot;
+        snapshot.takenAt = QDateTime::currentDateTime();
+        snapshot.machineState = window_.panels().text(StatusPanels::kMachineState).trimmed();
+        if (state.currentProgram != RunState::kUnknownProgram)
+            snapshot.programCode = QString::number(state.currentProgram).rightJustified(2, u'0');
+        snapshot.programDescription = window_.panels().text(StatusPanels::kProgram).trimmed();
+        if (state.connected)
+            snapshot.cupsPerSecond = lenientInt(state.machineState.cupRate) / 10.0;
+        snapshot.feedBlocked = feedBlocked_ && !feedBlocked_->isHidden();
+        snapshot.qualityAlarm = state.qualityAlarm;
+        snapshot.totals = noteTotals(state.gradeTotals);
+        snapshot.fields = computeSnapshotFields(snapshot.totals);
+        for (int q = 0; q < 4; ++q)
+            for (int c = 0; c < 15; ++c)
+                if (const QLabel* name = calibreNames_[q][c])
+                    snapshot.calibreNames[q][c] = name->text().trimmed();
+        return snapshot;
+    }
+
+    TMain& window_;
+    const QLabel* feedBlocked_;
+    std::array<std::array<const QLabel*, 15>, 4> calibreNames_{};
+    LiveSnapshotBoard board_;
+    WebServer server_;
+    WebConfig config_;
+};
+
+} // namespace
+
+void wireWeb(TMain& window) {
+    auto* view = new WebView(window);
+    window.settingsListeners().add(view);
+    window.hooks().readingShown = [view] { view->publish(); };
+}
