@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,7 +162,8 @@ TEST_F(WebGuard, ClientsBeyondTheCapAreTurnedAwayAndTheOthersServed) {
     // Once a client goes, its place is free again (the server learns it when its socket says so).
     first.reset();
     int status = 0;
-    for (int attempt = 0; attempt < 50 && status != 200; ++attempt)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (status != 200 && std::chrono::steady_clock::now() < deadline)
         status = httpGet(port, "/api/v1/producers").status;
     EXPECT_EQ(status, 200);
 }
