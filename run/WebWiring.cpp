@@ -47,7 +47,12 @@ public:
                     window.findChild<QLabel*>(QStringLiteral("NomeCal%1Q%2").arg(c).arg(q));
     }
 
-    void publish() { board_.publish(std::make_shared<const LiveSnapshot>(screen())); }
+    // Only while the server runs: the snapshot reads some seventy labels, and the tick's cost
+    // with the office view off stays what it was.
+    void publish() {
+        if (server_.running())
+            board_.publish(std::make_shared<const LiveSnapshot>(screen()));
+    }
 
     void settingsApplied(const MachineSettings& settings) override {
         const WebConfig config = webConfigOf(settings);
@@ -55,10 +60,12 @@ public:
             return;
         config_ = config;
         const WebServer::Started started = server_.start(config);
-        if (started.port)
+        if (started.port) {
+            // The screen as it is now, not from before the server ran.
+            publish();
             logEvent("vista ufficio su " + config.bindAddress.toStdString() + ":" +
                      std::to_string(started.port) + "\r\n");
-        else if (!started.problem.isEmpty())
+        } else if (!started.problem.isEmpty())
             logEvent("vista ufficio non avviata: " + started.problem.toStdString() + "\r\n");
     }
 
