@@ -11,15 +11,6 @@
 
 namespace {
 
-Row program(const QString& description) {
-    Row row{{"descrizione", description}};
-    for (int c = 1; c <= 16; ++c)
-        row.insert(QStringLiteral("pesocal%1q1").arg(c), 50 + 10 * c);
-    for (int c = 1; c <= 3; ++c)
-        row.insert(QStringLiteral("nomecal%1q1").arg(c), QStringLiteral("C%1").arg(c));
-    return row;
-}
-
 StoredNote note(int num, const QDateTime& when) {
     StoredNote n;
     n.num = num;
@@ -71,22 +62,22 @@ TEST_P(DataStore, CreatesEveryTableWithAVersionAndKeepsThemOnReopening) {
     for (TableId t : allTables())
         EXPECT_TRUE(data.tableExists(t)) << tableDef(t).name.toStdString();
     EXPECT_EQ(data.schemaVersion(), kSchemaVersion);
-    ASSERT_TRUE(data.storeRow(TableId::Programmi, "01", program("Mele")));
+    ASSERT_TRUE(data.storeRow(TableId::Programmi, "01", testProgramRow("Mele")));
     data.close();
     ASSERT_TRUE(data.open(db->alias()));
     EXPECT_EQ(data.listRows(TableId::Programmi).size(), 1);
 }
 
 TEST_P(DataStore, ProgramsGetNumbersFromTheDatabaseAndAreReplacedByCode) {
-    ASSERT_TRUE(data.storeRow(TableId::Programmi, "05", program("Mele")));
-    ASSERT_TRUE(data.storeRow(TableId::Programmi, "06", program("Pere")));
+    ASSERT_TRUE(data.storeRow(TableId::Programmi, "05", testProgramRow("Mele")));
+    ASSERT_TRUE(data.storeRow(TableId::Programmi, "06", testProgramRow("Pere")));
     const auto first = data.findRow(TableId::Programmi, "05");
     const auto second = data.findRow(TableId::Programmi, "06");
     ASSERT_TRUE(first && second);
     EXPECT_NE(first->value("num").toLongLong(), second->value("num").toLongLong());
     EXPECT_EQ(first->value("codiceprog").toString(), "05");
 
-    ASSERT_TRUE(data.storeRow(TableId::Programmi, "05", program("Mele rosse")));
+    ASSERT_TRUE(data.storeRow(TableId::Programmi, "05", testProgramRow("Mele rosse")));
     EXPECT_EQ(data.listRows(TableId::Programmi).size(), 2);
     const auto replaced = data.findRow(TableId::Programmi, "05");
     ASSERT_TRUE(replaced);
@@ -143,7 +134,7 @@ protected:
 
 Row soundRow(TableId table) {
     if (table == TableId::Programmi)
-        return program("Mele");
+        return testProgramRow("Mele");
     if (table == TableId::Produttori)
         return {{"num", 3}, {"codice", "3"}, {"descrizione", "Rossi"}};
     return rowFromNote(note(3, kMorning));
@@ -195,7 +186,7 @@ TEST_P(DataStore, CutsTextsWhereTheEditorsStoreKeepsTheColumnWidth) {
     n.codicebarre = QString(35, '9');
     n.note = QString(100, 'n');
     ASSERT_TRUE(data.storeNote(n)) << data.lastError().toStdString();
-    Row p = program(QString(50, 'd'));
+    Row p = testProgramRow(QString(50, 'd'));
     p.insert("nomecal1q1", "ABCDEFGHIJKL");
     ASSERT_TRUE(data.storeRow(TableId::Programmi, "1234", p));
 

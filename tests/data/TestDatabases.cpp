@@ -85,3 +85,12 @@ std::optional<QVariant> TestDatabase::execute(const QString& sql) const {
         return std::nullopt;
     return first;
 }
+
+Row testProgramRow(const QString& description) {
+    Row row{{"descrizione", description}};
+    for (int c = 1; c <= 16; ++c)
+        row.insert(QStringLiteral("pesocal%1q1").arg(c), 50 + 10 * c);
+    for (int c = 1; c <= 3; ++c)
+        row.insert(QStringLiteral("nomecal%1q1").arg(c), QStringLiteral("C%1").arg(c));
+    return row;
+}

@@ -35,6 +35,10 @@ private:
     QString unavailable_;
 };
 
+// A program row of the tests: Q1's sixteen thresholds from 60 by 10, calibres 1 to 3 named C1 to
+// C3.
+Row testProgramRow(const QString& description);
+
 const char* engineName(DatabaseEngine engine);
 inline void PrintTo(DatabaseEngine engine, std::ostream* os) {
     *os << engineName(engine);

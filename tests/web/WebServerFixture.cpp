@@ -19,19 +19,6 @@ StoredNote archivedNote(int num) {
     return n;
 }
 
-namespace {
-
-Row program(const QString& description) {
-    Row row{{"descrizione", description}};
-    for (int c = 1; c <= 16; ++c)
-        row.insert(QStringLiteral("pesocal%1q1").arg(c), 50 + 10 * c);
-    for (int c = 1; c <= 3; ++c)
-        row.insert(QStringLiteral("nomecal%1q1").arg(c), QStringLiteral("C%1").arg(c));
-    return row;
-}
-
-} // namespace
-
 ServedArchive::ServedArchive(DatabaseEngine engine)
     : db_(engine) {}
 
@@ -43,7 +30,7 @@ ServedArchive::~ServedArchive() {
 bool ServedArchive::fill() {
     if (!writer_.open(db_.alias()))
         return false;
-    bool stored = writer_.storeRow(TableId::Programmi, "05", program("Mele Golden"));
+    bool stored = writer_.storeRow(TableId::Programmi, "05", testProgramRow("Mele Golden"));
     stored = stored && writer_.storeRow(TableId::Produttori, "7",
                                         {{"num", 7}, {"descrizione", "Rossi Mario"}});
     stored = stored && writer_.storeRow(TableId::Produttori, "12",
