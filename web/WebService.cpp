@@ -89,9 +89,12 @@ void WebService::addRoutes() {
 }
 
 QHttpServerResponse WebService::guarded(const QHttpServerRequest& request, const Answer& answer) {
-    if (tokenNeeded(address_) && !token_.admits(request.value("Authorization")))
-        return error(QStringLiteral("a valid access token is needed"), Status::Unauthorized);
-    QHttpServerResponse response = answer();
+    const bool admitted = !tokenNeeded(address_) || token_.admits(request.value("Authorization"));
+    QHttpServerResponse response =
+        admitted ? answer()
+                 : error(QStringLiteral("a valid access token is needed"), Status::Unauthorized);
+    if (!admitted)
+        response.setHeader("WWW-Authenticate", "Bearer");
     response.setHeader("Cache-Control", "no-store");
     return response;
 }

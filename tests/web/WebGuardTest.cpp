@@ -126,6 +126,11 @@ TEST_F(WebGuard, BeyondLoopbackEveryRequestNeedsTheToken) {
         const HttpReply reply = httpGet(port, c.target, c.header);
         EXPECT_EQ(reply.status, c.status);
         EXPECT_FALSE(reply.json().object()["error"].toString().isEmpty() && c.status != 200);
+        if (c.status == 401) {
+            const QByteArray headers = reply.headers.toLower();
+            EXPECT_TRUE(headers.contains("\nwww-authenticate: bearer")) << headers.constData();
+            EXPECT_TRUE(headers.contains("\ncache-control: no-store")) << headers.constData();
+        }
     }
 }
 
