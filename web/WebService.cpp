@@ -107,6 +107,13 @@ TDataModule1* WebService::archive(QHttpServerResponse& failure) {
     return nullptr;
 }
 
+QHttpServerResponse WebService::unreadable() {
+    const QString reason = data_->lastError();
+    data_->close();
+    return error(QStringLiteral("archive not readable: %1").arg(reason),
+                 Status::ServiceUnavailable);
+}
+
 QHttpServerResponse WebService::status() const {
     const auto snapshot = board_.current();
     if (!snapshot)
@@ -135,8 +142,7 @@ QHttpServerResponse WebService::notes(const QHttpServerRequest& request) {
     const QDate to = filter.to.isValid() ? filter.to : QDate(9999, 12, 31);
     const auto found = data->notesBetween(from.startOfDay(), to.endOfDay());
     if (!found)
-        return error(QStringLiteral("archive not readable: %1").arg(data->lastError()),
-                     Status::ServiceUnavailable);
+        return unreadable();
     QJsonArray lines;
     for (const NoteView& view : *found)
         if (!filter.producer || sameProducer(view.note.produttore, *filter.producer))
@@ -155,8 +161,7 @@ QHttpServerResponse WebService::note(const QString& number) {
     const std::optional<NoteView> view = data->findNote(*num);
     if (!view) {
         if (!data->lastError().isEmpty())
-            return error(QStringLiteral("archive not readable: %1").arg(data->lastError()),
-                         Status::ServiceUnavailable);
+            return unreadable();
         return error(QStringLiteral("no note %1").arg(*num), Status::NotFound);
     }
     std::optional<QString> description;
@@ -175,8 +180,7 @@ QHttpServerResponse WebService::producers() {
         return failure;
     const QVector<Row> rows = data->listRows(TableId::Produttori);
     if (!data->lastError().isEmpty())
-        return error(QStringLiteral("archive not readable: %1").arg(data->lastError()),
-                     Status::ServiceUnavailable);
+        return unreadable();
     QJsonArray list;
     for (const Row& row : rows)
         list.append(producerJson(row));

@@ -37,6 +37,9 @@ private:
     QHttpServerResponse guarded(const QHttpServerRequest& request, const Answer& answer);
     // The archive, opened if need be; nothing when it cannot be, with the answer to give.
     TDataModule1* archive(QHttpServerResponse& failure);
+    // The answer to a read that failed. The connection is closed, so that the next request opens
+    // it again: one that still counts as open may be one the database server has dropped.
+    QHttpServerResponse unreadable();
 
     QHttpServerResponse status() const;
     QHttpServerResponse totals() const;

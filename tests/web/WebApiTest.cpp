@@ -163,6 +163,19 @@ TEST_P(WebApi, ANoteIsWhatTheArchiveHoldsWithItsCalculatedFields) {
     }
 }
 
+TEST_P(WebApi, AConnectionLostAfterItOpenedIsOpenedAgainAtTheNextRequest) {
+    if (GetParam() != DatabaseEngine::Postgres)
+        GTEST_SKIP() << "a SQLite archive is a file: there is no server to lose";
+    ASSERT_EQ(httpGet(port, "/api/v1/producers").status, 200);
+    // The server ends every connection to the archive but the test's own, the web view's too.
+    ASSERT_TRUE(served->execute("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+
+    EXPECT_EQ(httpGet(port, "/api/v1/producers").status, 503);
+    EXPECT_EQ(httpGet(port, "/api/v1/producers").status, 200);
+    EXPECT_EQ(httpGet(port, "/api/v1/notes/1").status, 200);
+}
+
 TEST_P(WebApi, ProducersAreEveryProducerOfTheArchive) {
     const HttpReply reply = httpGet(port, "/api/v1/producers");
     ASSERT_EQ(reply.status, 200);

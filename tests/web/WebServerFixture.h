@@ -29,6 +29,8 @@ public:
     }
 
     TDataModule1& writer() { return writer_; }
+    // One statement past the data module, to break the archive under the server and mend it.
+    std::optional<QVariant> execute(const QString& sql) const { return db_.execute(sql); }
     LiveSnapshotBoard board;
 
 private:
