@@ -167,9 +167,13 @@ QHttpServerResponse WebService::note(const QString& number) {
     std::optional<QString> description;
     if (const auto program = data->findRow(TableId::Programmi, view->note.programma.trimmed()))
         description = program->value(QStringLiteral("descrizione")).toString();
+    else if (!data->lastError().isEmpty())
+        return unreadable();
     std::optional<QString> producerName;
     if (const auto producer = data->findRow(TableId::Produttori, view->note.produttore.trimmed()))
         producerName = producer->value(QStringLiteral("descrizione")).toString();
+    else if (!data->lastError().isEmpty())
+        return unreadable();
     return QHttpServerResponse(noteJson(*view, description, producerName));
 }
 

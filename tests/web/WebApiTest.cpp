@@ -163,6 +163,25 @@ TEST_P(WebApi, ANoteIsWhatTheArchiveHoldsWithItsCalculatedFields) {
     }
 }
 
+TEST_P(WebApi, ANoteWhoseProgramOrProducerCannotBeReadIsNotAnsweredWithoutThem) {
+    if (GetParam() == DatabaseEngine::Sqlite)
+        GTEST_SKIP() << "SQLite reads a quoted column it lacks as the text of its name";
+    for (const char* table : {"programmi", "produttori"}) {
+        SCOPED_TRACE(table);
+        const QString rename = QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        ASSERT_TRUE(served->execute(rename.arg(table, "descrizione", "descrizione_via")));
+        const HttpReply broken = httpGet(port, "/api/v1/notes/1");
+        EXPECT_EQ(broken.status, 503);
+        EXPECT_TRUE(broken.json().object()["error"].toString().startsWith("archive not readable"));
+
+        ASSERT_TRUE(served->execute(rename.arg(table, "descrizione_via", "descrizione")));
+        const HttpReply mended = httpGet(port, "/api/v1/notes/1");
+        ASSERT_EQ(mended.status, 200);
+        EXPECT_EQ(mended.json().object()["programDescription"].toString(), "Mele Golden");
+        EXPECT_EQ(mended.json().object()["producerName"].toString(), "Rossi Mario");
+    }
+}
+
 TEST_P(WebApi, AConnectionLostAfterItOpenedIsOpenedAgainAtTheNextRequest) {
     if (GetParam() != DatabaseEngine::Postgres)
         GTEST_SKIP() << "a SQLite archive is a file: there is no server to lose";
