@@ -55,7 +55,28 @@ NoteFilterRead readNoteFilter(const QUrlQuery& query) {
     return {filter, {}};
 }
 
-bool sameProducer(const QString& stored, int producer) {
+std::optional<int> producerCodeValue(const QString& stored) {
     const QString code = stored.trimmed();
-    return allDigits(code, 1, 9) && code.toInt() == producer;
+    if (!allDigits(code, 1, 9))
+        return std::nullopt;
+    return code.toInt();
+}
+
+bool sameProducer(const QString& stored, int producer) {
+    return producerCodeValue(stored) == producer;
+}
+
+std::optional<QString> producerNameFor(const QString& stored, const QVector<Row>& producers) {
+    const std::optional<int> code = producerCodeValue(stored);
+    if (!code)
+        return std::nullopt;
+    const Row* first = nullptr;
+    for (const Row& row : producers)
+        if (sameProducer(row.value(QStringLiteral("codice")).toString(), *code) &&
+            (!first || row.value(QStringLiteral("num")).toInt() <
+                           first->value(QStringLiteral("num")).toInt()))
+            first = &row;
+    if (!first)
+        return std::nullopt;
+    return first->value(QStringLiteral("descrizione")).toString();
 }

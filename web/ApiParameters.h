@@ -1,8 +1,11 @@
 #pragma once
 
+#include "DataRecords.h"
+
 #include <QDate>
 #include <QString>
 #include <QUrlQuery>
+#include <QVector>
 #include <optional>
 
 // The parameters of the API, read strictly: a value that is not exactly what is asked for is
@@ -29,6 +32,14 @@ std::optional<QDate> readIsoDate(const QString& text);
 // A note number: decimal digits only, 1 to 9 of them.
 std::optional<int> readNoteNumber(const QString& text);
 
-// Whether a note's producer code (`produttore`, as stored: maybe blank-padded or zero-filled)
-// names the producer of the filter.
+// The value of a producer code as stored (`produttore`, `codice`: maybe blank-padded or
+// zero-filled), so that "012" and "12" name the same producer; nothing when it is not digits.
+std::optional<int> producerCodeValue(const QString& stored);
+
+// Whether a note's producer code names the producer of the filter.
 bool sameProducer(const QString& stored, int producer);
+
+// The name (`descrizione`) of the producer a note's code names by the rule of the filter, among
+// the `produttori` rows; of the lowest `num` where several codes have that value, as the
+// program's note list takes the first. Nothing when no code has that value.
+std::optional<QString> producerNameFor(const QString& stored, const QVector<Row>& producers);

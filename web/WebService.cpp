@@ -169,11 +169,10 @@ QHttpServerResponse WebService::note(const QString& number) {
         description = program->value(QStringLiteral("descrizione")).toString();
     else if (!data->lastError().isEmpty())
         return unreadable();
-    std::optional<QString> producerName;
-    if (const auto producer = data->findRow(TableId::Produttori, view->note.produttore.trimmed()))
-        producerName = producer->value(QStringLiteral("descrizione")).toString();
-    else if (!data->lastError().isEmpty())
+    const QVector<Row> producers = data->listRows(TableId::Produttori);
+    if (!data->lastError().isEmpty())
         return unreadable();
+    const std::optional<QString> producerName = producerNameFor(view->note.produttore, producers);
     return QHttpServerResponse(noteJson(*view, description, producerName));
 }
 

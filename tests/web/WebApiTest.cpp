@@ -163,6 +163,41 @@ TEST_P(WebApi, ANoteIsWhatTheArchiveHoldsWithItsCalculatedFields) {
     }
 }
 
+TEST_P(WebApi, ANotesProducerIsNamedByTheCodeRuleOfTheFilter) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        int producer; // 0: the note names no producer
+        const char* producerName;
+    };
+    const Case cases[] = {
+        {"zero-filled", "012", 12, "Bianchi Anna"},
+        {"blank-padded", " 7 ", 7, "Rossi Mario"},
+        {"no such producer", "99", 0, nullptr},
+        {"not a code", "7a", 0, nullptr},
+    };
+    int num = kArchivedNotes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoredNote note = archivedNote(1);
+        note.num = ++num;
+        note.produttore = c.stored;
+        ASSERT_TRUE(served->writer().storeNote(note)) << served->writer().lastError().toStdString();
+
+        const HttpReply reply = httpGet(port, "/api/v1/notes/" + QByteArray::number(num));
+        ASSERT_EQ(reply.status, 200);
+        const QJsonValue name = reply.json().object()["producerName"];
+        if (c.producerName)
+            EXPECT_EQ(name.toString(), c.producerName);
+        else
+            EXPECT_TRUE(name.isNull());
+        if (c.producer) {
+            const QByteArray filter = "/api/v1/notes?producer=" + QByteArray::number(c.producer);
+            EXPECT_TRUE(numsOf(httpGet(port, filter).json().array()).contains(num));
+        }
+    }
+}
+
 TEST_P(WebApi, ANoteWhoseProgramOrProducerCannotBeReadIsNotAnsweredWithoutThem) {
     if (GetParam() == DatabaseEngine::Sqlite)
         GTEST_SKIP() << "SQLite reads a quoted column it lacks as the text of its name";
