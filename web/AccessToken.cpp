@@ -34,7 +34,10 @@ AccessToken::AccessToken(QString tokenHash)
     : tokenHash_(std::move(tokenHash)) {}
 
 bool AccessToken::admits(const QByteArray& authorizationHeader) {
-    const QByteArray token = bearerToken(authorizationHeader);
+    return matches(bearerToken(authorizationHeader));
+}
+
+bool AccessToken::matches(const QByteArray& token) {
     if (token.isEmpty())
         return false;
     const QByteArray digest = QCryptographicHash::hash(token, QCryptographicHash::Sha256);

@@ -17,6 +17,8 @@ public:
     explicit AccessToken(QString tokenHash);
 
     bool admits(const QByteArray& authorizationHeader);
+    // The token itself, as the login page takes it.
+    bool matches(const QByteArray& token);
 
 private:
     QString tokenHash_;

@@ -1,7 +1,7 @@
 #include "GuardedTcpServer.h"
 
 #include "ApiJson.h"
-#include "RequestHeadLimit.h"
+#include "RequestSizeLimit.h"
 
 #include <QJsonDocument>
 #include <QTcpSocket>
@@ -52,14 +52,28 @@ void GuardedTcpServer::watch(QTcpSocket* socket) {
     connect(socket, &QTcpSocket::bytesWritten, idle, qOverload<>(&QTimer::start));
 
     // Connected before the HTTP server connects its own, so this sees each chunk first.
-    auto head = std::make_shared<RequestHeadLimit>(limits_.maxHeadBytes);
-    connect(socket, &QTcpSocket::readyRead, socket, [socket, idle, head] {
+    auto size = std::make_shared<RequestSizeLimit>(limits_.maxHeadBytes, limits_.maxBodyBytes);
+    connect(socket, &QTcpSocket::readyRead, socket, [socket, idle, size] {
         idle->start();
-        if (head->take(socket->peek(socket->bytesAvailable())))
+        const RequestSize verdict = size->take(socket->peek(socket->bytesAvailable()));
+        if (verdict == RequestSize::Within)
             return;
         socket->readAll();
         disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
-        refuse(socket, "431 Request Header Fields Too Large",
-               QStringLiteral("request line and headers too long"));
+        switch (verdict) {
+        case RequestSize::HeadTooLong:
+            refuse(socket, "431 Request Header Fields Too Large",
+                   QStringLiteral("request line and headers too long"));
+            break;
+        case RequestSize::BodyTooLong:
+            refuse(socket, "413 Content Too Large", QStringLiteral("request body too long"));
+            break;
+        case RequestSize::BodyUnsized:
+            refuse(socket, "411 Length Required",
+                   QStringLiteral("a request body needs its Content-Length"));
+            break;
+        case RequestSize::Within:
+            break;
+        }
     });
 }

@@ -6,8 +6,9 @@
 
 // The listening socket under the HTTP server, which itself sets no limits: a client beyond the
 // cap is answered 503 and closed, a connection that stays silent past the idle time-out is
-// closed, and one whose request line and headers pass the size limit is answered 431 and
-// closed before the HTTP server sees a byte of it.
+// closed, and one whose request line and headers pass the size limit is answered 431 (413 a
+// body announced beyond its limit, 411 one of no stated length) and closed before the HTTP server
+// sees a byte of it.
 class GuardedTcpServer : public QTcpServer {
 public:
     explicit GuardedTcpServer(const WebLimits& limits, QObject* parent = nullptr);

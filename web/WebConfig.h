@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <chrono>
 
@@ -11,6 +12,14 @@ struct WebConfig {
     // The access token's salted hash ("pbkdf2-sha256$..."); asked for unless the server is bound
     // to the loopback address alone.
     QString tokenHash;
+    // The pages' texts: the folder of the language modules kl2.<EXT>, and the langinterface code
+    // of the program's language, for a browser that asks for none the modules have.
+    QString modulesFolder;
+    QString language = QStringLiteral("it");
+    // The contents of the PEM files of the certificate (its chain may follow it) and of its
+    // private key; both empty: plain HTTP.
+    QByteArray certificatePem;
+    QByteArray keyPem;
 };
 
 // What one office client may cost the machine's PC.
@@ -18,5 +27,11 @@ struct WebLimits {
     int maxClients = 8;
     // A request's line and headers together.
     int maxHeadBytes = 8 * 1024;
+    // The body of the one request that has one, the login form.
+    int maxBodyBytes = 4 * 1024;
     std::chrono::milliseconds idleTimeout{30000};
+    // Sessions opened by the login page, held in memory: the oldest goes when a new one finds
+    // the cap reached.
+    int maxSessions = 32;
+    std::chrono::seconds sessionLifetime{std::chrono::hours(12)};
 };

@@ -3,12 +3,14 @@
 #include "ApiJson.h"
 #include "ApiParameters.h"
 #include "GuardedTcpServer.h"
+#include "LoginPage.h"
 #include "databaseacc.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrlQuery>
 
 namespace {
 
@@ -16,6 +18,29 @@ using Status = QHttpServerResponse::StatusCode;
 
 QHttpServerResponse error(const QString& message, Status status) {
     return QHttpServerResponse(errorJson(message), status);
+}
+
+QHttpServerResponse seeOther(const QByteArray& location) {
+    QHttpServerResponse response(Status::SeeOther);
+    response.setHeader("Location", location);
+    return response;
+}
+
+QHttpServerResponse login(bool afterWrongKey) {
+    QHttpServerResponse response("text/html; charset=utf-8", loginPage(afterWrongKey),
+                                 afterWrongKey ? Status::Unauthorized : Status::Ok);
+    // Not to be framed by another site's page, nor to send the form anywhere else.
+    response.setHeader("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; "
+                                                  "form-action 'self'; frame-ancestors 'none'");
+    response.setHeader("Cache-Control", "no-store");
+    return response;
+}
+
+// The one field of the login form, as a browser sends it (application/x-www-form-urlencoded).
+QByteArray tokenField(const QByteArray& body) {
+    QString form = QString::fromUtf8(body);
+    form.replace(u'+', u' ');
+    return QUrlQuery(form).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded).toUtf8();
 }
 
 } // namespace
@@ -27,7 +52,7 @@ WebService::WebService(const WebConfig& config, const WebLimits& limits, Archive
     , address_(config.bindAddress)
     , open_(std::move(open))
     , board_(board)
-    , token_(config.tokenHash)
+    , access_(address_, config.tokenHash, limits)
     , data_(std::make_unique<TDataModule1>()) {
     addRoutes();
 }
@@ -58,6 +83,13 @@ quint16 WebService::listen() {
 
 void WebService::addRoutes() {
     using Method = QHttpServerRequest::Method;
+    // The login page and its form need no access, or none could be had.
+    http_.route(QStringLiteral("/login"), Method::Get,
+                [](const QHttpServerRequest&) { return login(false); });
+    http_.route(QStringLiteral("/login"), Method::Post,
+                [this](const QHttpServerRequest& request) { return logIn(request); });
+    http_.route(QStringLiteral("/logout"), Method::Get | Method::Post,
+                [this](const QHttpServerRequest& request) { return logOut(request); });
     // Later pages, the note's PDF, the producer's statement and the export go here, each behind
     // guarded() like these.
     http_.route(QStringLiteral("/api/v1/status"), Method::Get,
@@ -89,12 +121,33 @@ void WebService::addRoutes() {
 }
 
 QHttpServerResponse WebService::guarded(const QHttpServerRequest& request, const Answer& answer) {
-    const bool admitted = !tokenNeeded(address_) || token_.admits(request.value("Authorization"));
-    QHttpServerResponse response =
-        admitted ? answer()
-                 : error(QStringLiteral("a valid access token is needed"), Status::Unauthorized);
-    if (!admitted)
+    QHttpServerResponse response(Status::InternalServerError);
+    if (access_.admits(request.value("Authorization"), request.value("Cookie"))) {
+        response = answer();
+    } else if (request.url().path().startsWith(QLatin1String("/api/"))) {
+        response = error(QStringLiteral("a valid access token is needed"), Status::Unauthorized);
         response.setHeader("WWW-Authenticate", "Bearer");
+    } else {
+        response = seeOther("/login");
+    }
+    response.setHeader("Cache-Control", "no-store");
+    return response;
+}
+
+QHttpServerResponse WebService::logIn(const QHttpServerRequest& request) {
+    const std::optional<QByteArray> session = access_.logIn(tokenField(request.body()));
+    if (!session)
+        return login(true);
+    QHttpServerResponse response = seeOther("/");
+    response.setHeader("Set-Cookie", sessionCookieHeader(*session, secure_));
+    response.setHeader("Cache-Control", "no-store");
+    return response;
+}
+
+QHttpServerResponse WebService::logOut(const QHttpServerRequest& request) {
+    access_.logOut(request.value("Cookie"));
+    QHttpServerResponse response = seeOther("/login");
+    response.setHeader("Set-Cookie", sessionCookieHeader({}, secure_));
     response.setHeader("Cache-Control", "no-store");
     return response;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AccessToken.h"
 #include "LiveSnapshotBoard.h"
+#include "WebAccessCheck.h"
 #include "WebConfig.h"
 
 #include <QHostAddress>
@@ -33,8 +33,11 @@ private:
     using Answer = std::function<QHttpServerResponse()>;
 
     void addRoutes();
-    // The token check before every answer, unknown paths included.
+    // The access check before every answer, unknown paths included: a page asked for without
+    // access leads to the login page, anything under /api/ is answered 401.
     QHttpServerResponse guarded(const QHttpServerRequest& request, const Answer& answer);
+    QHttpServerResponse logIn(const QHttpServerRequest& request);
+    QHttpServerResponse logOut(const QHttpServerRequest& request);
     // The archive, opened if need be; nothing when it cannot be, with the answer to give.
     TDataModule1* archive(QHttpServerResponse& failure);
     // The answer to a read that failed. The connection is closed, so that the next request opens
@@ -52,7 +55,8 @@ private:
     QHostAddress address_;
     ArchiveOpener open_;
     const LiveSnapshotBoard& board_;
-    AccessToken token_;
+    WebAccessCheck access_;
+    bool secure_ = false; // served over TLS
     std::unique_ptr<TDataModule1> data_;
     QHttpServer http_;
     GuardedTcpServer* tcp_ = nullptr;

@@ -1,4 +1,4 @@
-#include "RequestHeadLimit.h"
+#include "RequestSizeLimit.h"
 #include "WebAccess.h"
 #include "WebServerFixture.h"
 
@@ -195,33 +195,48 @@ TEST_F(WebGuard, AnAddressThatIsNoAddressIsReported) {
     EXPECT_EQ(server.start(WebConfig{}).port, 0) << "port 0 is off";
 }
 
-struct HeadCase {
+struct SizeCase {
     const char* name;
     QList<QByteArray> chunks;
-    bool within;
+    RequestSize verdict;
 };
 
-TEST(RequestHeadLimit, CountsEachRequestHeadAcrossChunks) {
+TEST(RequestSizeLimit, CountsEachRequestHeadAcrossChunksAndSkipsBodiesOfAStatedLength) {
+    using enum RequestSize;
     const QByteArray line(40, 'a');
-    const HeadCase cases[] = {
-        {"one short head", {"GET / HTTP/1.1\r\nHost: x\r\n\r\n"}, true},
-        {"exactly the limit", {line + "\r\n" + QByteArray(54, 'b') + "\r\n\r\n"}, true},
-        {"one byte over", {line + "\r\n" + QByteArray(55, 'b') + "\r\n\r\n"}, false},
-        {"head without its end", {QByteArray(101, 'c')}, false},
-        {"over the limit in small chunks", {line, line, line}, false},
-        {"end split across chunks", {line + "\r", "\n\r", "\n" + line + "\r\n\r\n", line}, true},
-        {"lines ending in LF alone", {line + "\n\n", line + "\n\n", line + "\n\n"}, true},
+    const QByteArray post = "POST /login HTTP/1.1\r\nContent-Length: ";
+    const SizeCase cases[] = {
+        {"one short head", {"GET / HTTP/1.1\r\nHost: x\r\n\r\n"}, Within},
+        {"exactly the limit", {line + "\r\n" + QByteArray(54, 'b') + "\r\n\r\n"}, Within},
+        {"one byte over", {line + "\r\n" + QByteArray(55, 'b') + "\r\n\r\n"}, HeadTooLong},
+        {"head without its end", {QByteArray(101, 'c')}, HeadTooLong},
+        {"over the limit in small chunks", {line, line, line}, HeadTooLong},
+        {"end split across chunks", {line + "\r", "\n\r", "\n" + line + "\r\n\r\n", line}, Within},
+        {"lines ending in LF alone", {line + "\n\n", line + "\n\n", line + "\n\n"}, Within},
         {"two heads each within",
          {line + "\r\n\r\n" + line + "\r\n\r\n" + line + "\r\n\r\n"},
-         true},
+         Within},
+        {"body at its limit, not counted in the next head",
+         {post + "60\r\n\r\n", QByteArray(60, '\n'), line + "\r\n\r\n" + line},
+         Within},
+        {"body length in any case, split from its head",
+         {"POST /login HTTP/1.1\r\ncontent-LENGTH:  3 \r", "\n\r\nx", "\r\n", line + "\n\n"},
+         Within},
+        {"body over its limit", {post + "61\r\n\r\n"}, BodyTooLong},
+        {"body length far over", {post + "99999999999999999999\r\n\r\n"}, BodyUnsized},
+        {"body length no number", {post + "-1\r\n\r\n"}, BodyUnsized},
+        {"body length empty", {post + "\r\n\r\n"}, BodyUnsized},
+        {"chunked body",
+         {"POST /login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"},
+         BodyUnsized},
     };
-    for (const HeadCase& c : cases) {
+    for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RequestHeadLimit limit(100);
-        bool within = true;
+        RequestSizeLimit limit(100, 60);
+        RequestSize verdict = Within;
         for (const QByteArray& chunk : c.chunks)
-            within = limit.take(chunk);
-        EXPECT_EQ(within, c.within);
+            verdict = limit.take(chunk);
+        EXPECT_EQ(verdict, c.verdict);
     }
 }
 
