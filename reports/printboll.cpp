@@ -151,10 +151,8 @@ PrintOutcome TPrint_boll::printFound(const NoteToPrint& found, int copies, bool 
     }
     const int printerCopies = printer_->copies();
     printer_->setCopies(copies);
-    const bool lotTotal = found.note->note.totals.totpartita > 0;
     const PrintOutcome outcome =
-        printNote(*found.note, *found.program,
-                  lotTotal ? NoteReport::stp_totpart : NoteReport::QuickRep1, preview, notices);
+        printNote(*found.note, *found.program, requestedReport(found.note->note), preview, notices);
     printer_->setCopies(printerCopies);
     return outcome;
 }
@@ -188,17 +186,26 @@ void TPrint_boll::printRunTotals(int p, bool preview) {
         notices_.error(tr("%1 non stampata: %2").arg(document.name, problem));
 }
 
+NoteReport TPrint_boll::requestedReport(const StoredNote& note) {
+    return note.totals.totpartita > 0 ? NoteReport::stp_totpart : NoteReport::QuickRep1;
+}
+
+ReportDocument TPrint_boll::noteDocument(const NoteView& note, const ProgramRecord& program,
+                                         NoteReport report, const SheetContext& context) {
+    const int num = note.note.num;
+    const QString name = num > 0 ? tr("Bolla %1").arg(num) : tr("Bolla non archiviata");
+    return gradeSheetDocument(noteSheet(note, program, report, context), name);
+}
+
 PrintOutcome TPrint_boll::printNote(const NoteView& note, const ProgramRecord& program,
                                     NoteReport report, bool preview, Notices& notices) {
     const int num = note.note.num;
-    const QString name = num > 0 ? tr("Bolla %1").arg(num) : tr("Bolla non archiviata");
-    const ReportDocument document =
-        gradeSheetDocument(noteSheet(note, program, report, context()), name);
+    const ReportDocument document = noteDocument(note, program, report, context());
     PrintOutcome outcome;
     const QString problem = printOrShow(*printer_, document, preview);
     if (!problem.isEmpty()) {
         outcome.notPrinted = problem;
-        notices.push_back({true, tr("%1 non stampata: %2").arg(name, problem)});
+        notices.push_back({true, tr("%1 non stampata: %2").arg(document.name, problem)});
     }
     // The copy is written whether or not the paper went out: it may be all that is left.
     if (preview || !dirpdf_)

@@ -61,6 +61,7 @@ public:
 
     // Who prints, for the footer of every note: "Orv 0.1" unless set.
     void setPrintedBy(const QString& printedBy) { printedBy_ = printedBy; }
+    const QString& printedBy() const { return printedBy_; }
     // Where the reports go from now on (tests put a recording printer there).
     void setPrinter(ReportPrinter& printer) { printer_ = &printer; }
     ReportPrinter& printer() const { return *printer_; }
@@ -85,6 +86,13 @@ public:
     void printRunTotals(int p, bool preview);
 
     QTimer* timer() const { return Timer1; }
+
+    // The report a note asked for by its number is printed as: scaled to its lot total when it
+    // has one, in grams otherwise.
+    static NoteReport requestedReport(const StoredNote& note);
+    // A note's page, named as the print queue and its PDF copy call it.
+    static ReportDocument noteDocument(const NoteView& note, const ProgramRecord& program,
+                                       NoteReport report, const SheetContext& context);
 
     int requestedNote = 0;
     int requestedCopies = 1;
