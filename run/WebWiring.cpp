@@ -6,20 +6,23 @@
 #include "LiveSnapshot.h"
 #include "MachineSettings.h"
 #include "NumberText.h"
+#include "RegionalFormats.h"
 #include "StatusPanels.h"
 #include "WebServer.h"
 #include "databaseacc.h"
 #include "kl2main.h"
+#include "printboll.h"
 
 #include <QLabel>
 
 namespace {
 
-WebConfig webConfigOf(const MachineSettings& settings) {
+WebConfig webConfigOf(const MachineSettings& settings, const WebReports& reports) {
     WebConfig config;
     config.port = settings.webport;
     config.bindAddress = settings.webbind;
     config.tokenHash = settings.webtoken;
+    config.reports = reports;
     return config;
 }
 
@@ -40,6 +43,9 @@ public:
             return data.openUserDatabase(TDataModule1::Access::ReadOnly, PageCheck::Done);
         }) {
         setObjectName(QStringLiteral("WebView"));
+        // A note's PDF and the export as this PC prints and exports them.
+        reports_.decimalPoint = systemDecimalPoint();
+        reports_.printedBy = window.findChild<TPrint_boll*>()->printedBy();
         // Looked up once: the snapshot is taken at every status query.
         for (int q = 1; q <= 4; ++q)
             for (int c = 1; c <= 15; ++c)
@@ -55,7 +61,7 @@ public:
     }
 
     void settingsApplied(const MachineSettings& settings) override {
-        const WebConfig config = webConfigOf(settings);
+        const WebConfig config = webConfigOf(settings, reports_);
         if (sameConfig(config, config_) && server_.running() == (config.port != 0))
             return;
         config_ = config;
@@ -97,6 +103,7 @@ private:
     std::array<std::array<const QLabel*, 15>, 4> calibreNames_{};
     LiveSnapshotBoard board_;
     WebServer server_;
+    WebReports reports_;
     WebConfig config_;
 };
 

@@ -10,6 +10,11 @@ QString timeText(const QDateTime& when) {
     return when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
+QJsonValue dayText(const QDate& day) {
+    return day.isValid() ? QJsonValue(day.toString(QStringLiteral("yyyy-MM-dd")))
+                         : QJsonValue(QJsonValue::Null);
+}
+
 QJsonValue optionalText(const std::optional<QString>& text) {
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
@@ -84,6 +89,55 @@ QJsonObject producerJson(const Row& row) {
         {QStringLiteral("codice"), row.value(QStringLiteral("codice")).toString().trimmed()},
         {QStringLiteral("descrizione"), row.value(QStringLiteral("descrizione")).toString()},
     };
+}
+
+QJsonObject statementJson(const QString& code, const std::optional<QString>& name,
+                          const Period& period, const QVector<NoteView>& notes) {
+    // In 64 bits: a season of notes passes what one note's 32-bit totals can hold.
+    std::array<std::array<qint64, 15>, 4> tot{};
+    std::array<qint64, 4> totale{};
+    qint64 totq5 = 0;
+    qint64 grand = 0;
+    qint64 lotWeight = 0;
+    QJsonArray lines;
+    for (const NoteView& view : notes) {
+        for (int q = 0; q < 4; ++q) {
+            for (int c = 0; c < 15; ++c)
+                tot[q][c] += view.note.totals.tot[q][c];
+            totale[q] += view.fields.totale[q];
+        }
+        totq5 += view.note.totals.totq5;
+        grand += view.fields.totaleGen;
+        lotWeight += view.note.totals.totpartita;
+        lines.append(noteLineJson(view));
+    }
+    const auto share = [grand](qint64 part) {
+        return double(roundedShareHundredths(part, grand)) / 100.0;
+    };
+    QJsonObject json{
+        {QStringLiteral("producer"),
+         QJsonObject{{QStringLiteral("codice"), code},
+                     {QStringLiteral("descrizione"), optionalText(name)}}},
+        {QStringLiteral("from"), dayText(period.from)},
+        {QStringLiteral("to"), dayText(period.to)},
+        {QStringLiteral("notes"), lines},
+        {QStringLiteral("noteCount"), notes.size()},
+        {QStringLiteral("totq5"), totq5},
+        {QStringLiteral("percq5"), share(totq5)},
+        {QStringLiteral("totale_gen"), grand},
+        {QStringLiteral("totpartita"), lotWeight},
+    };
+    for (int q = 1; q <= 4; ++q) {
+        json.insert(QStringLiteral("totaleq%1").arg(q), totale[q - 1]);
+        // A note spells its first quality share with a capital P.
+        json.insert(q == 1 ? QStringLiteral("Percq1") : QStringLiteral("percq%1").arg(q),
+                    share(totale[q - 1]));
+        for (int c = 1; c <= 15; ++c) {
+            json.insert(QStringLiteral("tot%1q%2").arg(c).arg(q), tot[q - 1][c - 1]);
+            json.insert(QStringLiteral("perc%1q%2").arg(c).arg(q), share(tot[q - 1][c - 1]));
+        }
+    }
+    return json;
 }
 
 QJsonObject errorJson(const QString& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApiParameters.h"
 #include "DataRecords.h"
 #include "LiveSnapshot.h"
 
@@ -24,5 +25,12 @@ QJsonObject noteJson(const NoteView& view, const std::optional<QString>& program
                      const std::optional<QString>& producerName);
 // A `produttori` row.
 QJsonObject producerJson(const Row& row);
+// A producer's statement over the period: the producer (`codice`, `descrizione`, null when the
+// archive has no row for the code), `from` and `to` (null where not given), the lines of its
+// notes, `noteCount`, and the notes' totals summed under the names of a note (`tot7q3`, `totq5`,
+// `totaleq1`, `totale_gen`, `totpartita`) with the shares of those sums (`perc7q3`, `Percq1`,
+// `percq5`), rounded as a note's are.
+QJsonObject statementJson(const QString& code, const std::optional<QString>& name,
+                          const Period& period, const QVector<NoteView>& notes);
 
 QJsonObject errorJson(const QString& message);

@@ -29,30 +29,64 @@ std::optional<int> readNoteNumber(const QString& text) {
     return text.toInt();
 }
 
-NoteFilterRead readNoteFilter(const QUrlQuery& query) {
-    NoteFilter filter;
+QDateTime Period::start() const {
+    return (from.isValid() ? from : QDate(1, 1, 1)).startOfDay();
+}
+
+QDateTime Period::end() const {
+    return (to.isValid() ? to : QDate(9999, 12, 31)).endOfDay();
+}
+
+std::optional<int> readProducerCode(const QString& text) {
+    if (!allDigits(text, 1, 5))
+        return std::nullopt;
+    return text.toInt();
+}
+
+namespace {
+
+// Reads the query's parameters into the period and, when producer is given, the producer code;
+// empty when every one was read, else why not.
+QString readQuery(const QUrlQuery& query, Period& period, std::optional<int>* producer) {
     QStringList seen;
     for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded)) {
         if (seen.contains(name))
-            return {std::nullopt, QStringLiteral("parameter %1 given twice").arg(name)};
+            return QStringLiteral("parameter %1 given twice").arg(name);
         seen << name;
         if (name == u"from" || name == u"to") {
             const std::optional<QDate> date = readIsoDate(value);
             if (!date)
-                return {std::nullopt,
-                        QStringLiteral("%1 must be a date written yyyy-mm-dd").arg(name)};
-            (name == u"from" ? filter.from : filter.to) = *date;
-        } else if (name == u"producer") {
-            if (!allDigits(value, 1, 5))
-                return {std::nullopt, QStringLiteral("producer must be a code of 1 to 5 digits")};
-            filter.producer = value.toInt();
+                return QStringLiteral("%1 must be a date written yyyy-mm-dd").arg(name);
+            (name == u"from" ? period.from : period.to) = *date;
+        } else if (producer && name == u"producer") {
+            *producer = readProducerCode(value);
+            if (!*producer)
+                return QStringLiteral("producer must be a code of 1 to 5 digits");
         } else {
-            return {std::nullopt, QStringLiteral("unknown parameter %1").arg(name)};
+            return QStringLiteral("unknown parameter %1").arg(name);
         }
     }
-    if (filter.from.isValid() && filter.to.isValid() && filter.from > filter.to)
-        return {std::nullopt, QStringLiteral("from is after to")};
+    if (period.from.isValid() && period.to.isValid() && period.from > period.to)
+        return QStringLiteral("from is after to");
+    return {};
+}
+
+} // namespace
+
+NoteFilterRead readNoteFilter(const QUrlQuery& query) {
+    NoteFilter filter;
+    const QString problem = readQuery(query, filter.period, &filter.producer);
+    if (!problem.isEmpty())
+        return {std::nullopt, problem};
     return {filter, {}};
+}
+
+PeriodRead readPeriod(const QUrlQuery& query) {
+    Period period;
+    const QString problem = readQuery(query, period, nullptr);
+    if (!problem.isEmpty())
+        return {std::nullopt, problem};
+    return {period, {}};
 }
 
 std::optional<int> producerCodeValue(const QString& stored) {
@@ -66,17 +100,20 @@ bool sameProducer(const QString& stored, int producer) {
     return producerCodeValue(stored) == producer;
 }
 
-std::optional<QString> producerNameFor(const QString& stored, const QVector<Row>& producers) {
-    const std::optional<int> code = producerCodeValue(stored);
-    if (!code)
-        return std::nullopt;
+const Row* producerRowFor(int code, const QVector<Row>& producers) {
     const Row* first = nullptr;
     for (const Row& row : producers)
-        if (sameProducer(row.value(QStringLiteral("codice")).toString(), *code) &&
+        if (sameProducer(row.value(QStringLiteral("codice")).toString(), code) &&
             (!first || row.value(QStringLiteral("num")).toInt() <
                            first->value(QStringLiteral("num")).toInt()))
             first = &row;
-    if (!first)
+    return first;
+}
+
+std::optional<QString> producerNameFor(const QString& stored, const QVector<Row>& producers) {
+    const std::optional<int> code = producerCodeValue(stored);
+    const Row* row = code ? producerRowFor(*code, producers) : nullptr;
+    if (!row)
         return std::nullopt;
-    return first->value(QStringLiteral("descrizione")).toString();
+    return row->value(QStringLiteral("descrizione")).toString();
 }

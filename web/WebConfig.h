@@ -4,6 +4,13 @@
 #include <QString>
 #include <chrono>
 
+// What a note's PDF and the export lines are written with besides the archive, as the run prints
+// and exports them: given at start, since the web thread reads no settings.
+struct WebReports {
+    QString decimalPoint = QStringLiteral(".");
+    QString printedBy; // who prints, for the footer of a note
+};
+
 // How the office view is served, as the installation's settings give it at start.
 struct WebConfig {
     static constexpr int kAnyFreePort = -1; // the system picks one (tests, several servers)
@@ -20,6 +27,7 @@ struct WebConfig {
     // private key; both empty: plain HTTP.
     QByteArray certificatePem;
     QByteArray keyPem;
+    WebReports reports;
 };
 
 // What one office client may cost the machine's PC.

@@ -2,10 +2,16 @@
 
 #include "ApiJson.h"
 #include "ApiParameters.h"
+#include "ExportFile.h"
+#include "ExportLine.h"
 #include "GuardedTcpServer.h"
 #include "LoginPage.h"
+#include "NotePdfArchive.h"
+#include "ReportDocument.h"
 #include "databaseacc.h"
+#include "printboll.h"
 
+#include <QBuffer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonArray>
@@ -15,6 +21,8 @@
 namespace {
 
 using Status = QHttpServerResponse::StatusCode;
+
+constexpr QStringView kPdf = u".pdf";
 
 QHttpServerResponse error(const QString& message, Status status) {
     return QHttpServerResponse(errorJson(message), status);
@@ -41,6 +49,15 @@ QByteArray tokenField(const QByteArray& body) {
     QString form = QString::fromUtf8(body);
     form.replace(u'+', u' ');
     return QUrlQuery(form).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded).toUtf8();
+}
+
+// A file to save rather than to show.
+QHttpServerResponse download(const QByteArray& type, const QByteArray& contents,
+                             const QString& fileName) {
+    QHttpServerResponse response(type, contents);
+    response.setHeader("Content-Disposition",
+                       QByteArray("attachment; filename=\"") + fileName.toUtf8() + '"');
+    return response;
 }
 
 } // namespace
@@ -90,8 +107,7 @@ void WebService::addRoutes() {
                 [this](const QHttpServerRequest& request) { return logIn(request); });
     http_.route(QStringLiteral("/logout"), Method::Get | Method::Post,
                 [this](const QHttpServerRequest& request) { return logOut(request); });
-    // Later pages, the note's PDF, the producer's statement and the export go here, each behind
-    // guarded() like these.
+    // Later pages go here, each behind guarded() like these.
     http_.route(QStringLiteral("/api/v1/status"), Method::Get,
                 [this](const QHttpServerRequest& request) {
                     return guarded(request, [this] { return status(); });
@@ -104,13 +120,26 @@ void WebService::addRoutes() {
                 [this](const QHttpServerRequest& request) {
                     return guarded(request, [this, &request] { return notes(request); });
                 });
+    // One route for a note and its PDF: the router reads a "." in a path as any character.
     http_.route(QStringLiteral("/api/v1/notes/<arg>"), Method::Get,
                 [this](const QString& number, const QHttpServerRequest& request) {
-                    return guarded(request, [this, &number] { return note(number); });
+                    return guarded(request, [this, &number] {
+                        return number.endsWith(kPdf) ? notePdf(number.chopped(kPdf.size()))
+                                                     : note(number);
+                    });
                 });
     http_.route(QStringLiteral("/api/v1/producers"), Method::Get,
                 [this](const QHttpServerRequest& request) {
                     return guarded(request, [this] { return producers(); });
+                });
+    http_.route(QStringLiteral("/api/v1/producers/<arg>/statement"), Method::Get,
+                [this](const QString& code, const QHttpServerRequest& request) {
+                    return guarded(request,
+                                   [this, &code, &request] { return statement(code, request); });
+                });
+    http_.route(QStringLiteral("/api/v1/export"), Method::Get,
+                [this](const QHttpServerRequest& request) {
+                    return guarded(request, [this, &request] { return exportFile(request); });
                 });
     http_.setMissingHandler(
         [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
@@ -190,10 +219,7 @@ QHttpServerResponse WebService::notes(const QHttpServerRequest& request) {
     TDataModule1* data = archive(failure);
     if (!data)
         return failure;
-    // The whole calendar the archive's date-times can hold, where no bound is given.
-    const QDate from = filter.from.isValid() ? filter.from : QDate(1, 1, 1);
-    const QDate to = filter.to.isValid() ? filter.to : QDate(9999, 12, 31);
-    const auto found = data->notesBetween(from.startOfDay(), to.endOfDay());
+    const auto found = data->notesBetween(filter.period.start(), filter.period.end());
     if (!found)
         return unreadable();
     QJsonArray lines;
@@ -241,4 +267,99 @@ QHttpServerResponse WebService::producers() {
     for (const Row& row : rows)
         list.append(producerJson(row));
     return QHttpServerResponse(list);
+}
+
+QHttpServerResponse WebService::notePdf(const QString& number) {
+    const std::optional<int> num = readNoteNumber(number);
+    if (!num)
+        return error(QStringLiteral("a note number is digits only"), Status::BadRequest);
+    QHttpServerResponse failure(Status::InternalServerError);
+    TDataModule1* data = archive(failure);
+    if (!data)
+        return failure;
+    const NoteToPrint found = readNoteToPrint(*data, *num);
+    if (!found.archiveProblem.isEmpty())
+        return unreadable();
+    if (!found.note)
+        return error(QStringLiteral("no note %1").arg(*num), Status::NotFound);
+    if (!found.program)
+        return error(QStringLiteral("the program %1 of note %2 is not in the archive")
+                         .arg(found.note->note.programma.trimmed())
+                         .arg(*num),
+                     Status::NotFound);
+    const SheetContext context{QDateTime::currentDateTime(), config_.reports.decimalPoint,
+                               config_.reports.printedBy};
+    const ReportDocument document = TPrint_boll::noteDocument(
+        *found.note, *found.program, TPrint_boll::requestedReport(found.note->note), context);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    const QString problem = writeReportPdf(pdf, document);
+    if (!problem.isEmpty())
+        return error(QStringLiteral("the PDF could not be drawn"), Status::InternalServerError);
+    const QString fileName =
+        notePdfName(*num, found.note->note.data.date(), context.printedAt.time());
+    return download("application/pdf", pdf.data(), fileName);
+}
+
+QHttpServerResponse WebService::statement(const QString& code, const QHttpServerRequest& request) {
+    const std::optional<int> producer = readProducerCode(code);
+    if (!producer)
+        return error(QStringLiteral("a producer code is 1 to 5 digits"), Status::BadRequest);
+    const PeriodRead read = readPeriod(request.query());
+    if (!read.period)
+        return error(read.problem, Status::BadRequest);
+    QHttpServerResponse failure(Status::InternalServerError);
+    TDataModule1* data = archive(failure);
+    if (!data)
+        return failure;
+    const QVector<Row> rows = data->listRows(TableId::Produttori);
+    if (!data->lastError().isEmpty())
+        return unreadable();
+    const Row* row = producerRowFor(*producer, rows);
+    const auto ofProducer = [&](const Period& period) -> std::optional<QVector<NoteView>> {
+        const auto found = data->notesBetween(period.start(), period.end());
+        if (!found)
+            return std::nullopt;
+        QVector<NoteView> notes;
+        for (const NoteView& view : *found)
+            if (sameProducer(view.note.produttore, *producer))
+                notes.append(view);
+        return notes;
+    };
+    const auto notes = ofProducer(*read.period);
+    if (!notes)
+        return unreadable();
+    // A producer whose row was deleted still has its notes: only a code that names neither is
+    // unknown.
+    if (!row && notes->isEmpty()) {
+        const auto ever = ofProducer(Period{});
+        if (!ever)
+            return unreadable();
+        if (ever->isEmpty())
+            return error(QStringLiteral("no producer %1").arg(*producer), Status::NotFound);
+    }
+    const QString codice = row ? row->value(QStringLiteral("codice")).toString().trimmed()
+                               : QString::number(*producer);
+    std::optional<QString> name;
+    if (row)
+        name = row->value(QStringLiteral("descrizione")).toString();
+    return QHttpServerResponse(statementJson(codice, name, *read.period, *notes));
+}
+
+QHttpServerResponse WebService::exportFile(const QHttpServerRequest& request) {
+    const PeriodRead read = readPeriod(request.query());
+    if (!read.period)
+        return error(read.problem, Status::BadRequest);
+    QHttpServerResponse failure(Status::InternalServerError);
+    TDataModule1* data = archive(failure);
+    if (!data)
+        return failure;
+    const auto notes = data->notesBetween(read.period->start(), read.period->end());
+    if (!notes)
+        return unreadable();
+    QByteArray lines;
+    for (const NoteView& note : *notes)
+        lines += exportLine(note, config_.reports.decimalPoint);
+    return download("text/plain; charset=windows-1252", lines,
+                    exportFileName(QDate::currentDate()));
 }

@@ -49,6 +49,9 @@ private:
     QHttpServerResponse notes(const QHttpServerRequest& request);
     QHttpServerResponse note(const QString& number);
     QHttpServerResponse producers();
+    QHttpServerResponse notePdf(const QString& number);
+    QHttpServerResponse statement(const QString& code, const QHttpServerRequest& request);
+    QHttpServerResponse exportFile(const QHttpServerRequest& request);
 
     WebConfig config_;
     WebLimits limits_;

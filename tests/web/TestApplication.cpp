@@ -1,11 +1,11 @@
 #include "TestApplication.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
 // Sockets and the server's thread need one application object for the whole test program.
 const auto* const kRegistered =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment<QCoreApplication>("web_tests"));
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment<QGuiApplication>("web_tests"));
 
 } // namespace

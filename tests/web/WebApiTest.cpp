@@ -1,8 +1,16 @@
+#include "ExportFile.h"
+#include "NoteExport.h"
+#include "NotePdfArchive.h"
 #include "NoteRows.h"
+#include "ReportProgram.h"
 #include "WebServerFixture.h"
+#include "printboll.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +44,32 @@ QList<int> numsOf(const QJsonArray& lines) {
         nums << line[QStringLiteral("num")].toInt();
     return nums;
 }
+
+// The text of a PDF, as poppler reads it.
+QString pdfText(const QByteArray& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-"), QStringLiteral("-")});
+    if (!pdftotext.waitForStarted())
+        return {};
+    pdftotext.write(pdf);
+    pdftotext.closeWriteChannel();
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The value of a header of the answer, as sent.
+QByteArray header(const HttpReply& reply, const QByteArray& name) {
+    for (const QByteArray& line : reply.headers.split('\n'))
+        if (line.toLower().startsWith(name.toLower() + ':'))
+            return line.mid(name.size() + 1).trimmed();
+    return {};
+}
+
+struct Refused {
+    const char* name;
+    const char* target;
+    int status;
+};
 
 class WebApi : public testing::TestWithParam<DatabaseEngine> {
 protected:
@@ -242,6 +276,194 @@ TEST_P(WebApi, ProducersAreEveryProducerOfTheArchive) {
                     .arg(p["codice"].toString(), p["descrizione"].toString());
     seen.sort();
     EXPECT_EQ(seen, QStringList({"12 12 Bianchi Anna", "7 7 Rossi Mario"}));
+}
+
+TEST_P(WebApi, ANotesPdfIsThePagePrintedForItWithTheRunsFormats) {
+    const HttpReply reply = httpGet(port, "/api/v1/notes/1.pdf");
+    ASSERT_EQ(reply.status, 200);
+    EXPECT_EQ(header(reply, "Content-Type"), "application/pdf");
+    const StoredNote n = archivedNote(1);
+    EXPECT_EQ(header(reply, "Content-Disposition"),
+              "attachment; filename=\"" + notePdfName(1, n.data.date(), {}).toUtf8() + '"');
+    ASSERT_TRUE(reply.body.startsWith("%PDF"));
+
+    // The sheet the printed note is drawn from, with the formats the server was given: a note
+    // with a lot total prints scaled to it.
+    const std::optional<NoteView> stored = served->writer().findNote(1);
+    const std::optional<ProgramRecord> program = programOfNote(served->writer(), n.programma);
+    ASSERT_TRUE(stored && program);
+    const WebReports reports = ServedArchive::servedReports();
+    const GradeSheet sheet =
+        noteSheet(*stored, *program, TPrint_boll::requestedReport(stored->note),
+                  {QDateTime::currentDateTime(), reports.decimalPoint, reports.printedBy});
+    ASSERT_EQ(sheet.lotTotal, "901,00");
+    const QString text = pdfText(reply.body);
+    QStringList expected{sheet.noteNumber, sheet.grandTotal, sheet.footer, sheet.lines[2][6].total};
+    for (const QString& total : sheet.qualityTotals)
+        expected << total;
+    for (const QString& value : expected)
+        EXPECT_TRUE(text.contains(value)) << value.toStdString() << " not in\n"
+                                          << text.toStdString();
+}
+
+TEST_P(WebApi, ANotesPdfIsRefusedForABadNumberAndMissingForAnUnknownNoteOrProgram) {
+    const Refused cases[] = {
+        {"unknown note", "/api/v1/notes/99.pdf", 404},
+        {"program not in the archive", "/api/v1/notes/4.pdf", 404},
+        {"not digits", "/api/v1/notes/12x.pdf", 400},
+        {"negative", "/api/v1/notes/-1.pdf", 400},
+        {"no number", "/api/v1/notes/.pdf", 400},
+        {"twice the extension", "/api/v1/notes/1.pdf.pdf", 400},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpReply reply = httpGet(port, c.target);
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_FALSE(reply.json().object()["error"].toString().isEmpty());
+    }
+}
+
+struct StatementCase {
+    const char* name;
+    const char* target;
+    QList<int> nums;
+};
+
+TEST_P(WebApi, AStatementSumsTheProducersNotesOfThePeriodAndSharesTheSums) {
+    const StatementCase cases[] = {
+        {"every day", "/api/v1/producers/7/statement", {1, 2, 3}},
+        {"from a day", "/api/v1/producers/7/statement?from=2026-12-11", {2, 3}},
+        {"to a day, zero-filled code", "/api/v1/producers/007/statement?to=2026-12-10", {1}},
+        {"another producer", "/api/v1/producers/12/statement?from=2026-12-12&to=2026-12-12", {4}},
+        {"nothing in the period", "/api/v1/producers/7/statement?from=2027-01-01", {}},
+    };
+    for (const StatementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpReply reply = httpGet(port, c.target);
+        ASSERT_EQ(reply.status, 200);
+        const QJsonObject s = reply.json().object();
+        EXPECT_EQ(numsOf(s["notes"].toArray()), c.nums);
+        EXPECT_EQ(s["noteCount"].toInt(), c.nums.size());
+        EXPECT_EQ(s["producer"].toObject()["codice"].toString(), c.nums == QList{4} ? "12" : "7");
+
+        NoteTotals sum{};
+        std::array<qint64, 4> totale{};
+        qint64 grand = 0;
+        for (int num : c.nums) {
+            const StoredNote n = archivedNote(num);
+            const NoteFields f = computeNoteFields(n.totals);
+            for (int q = 0; q < 4; ++q) {
+                totale[q] += f.totale[q];
+                for (int k = 0; k < 15; ++k)
+                    sum.tot[q][k] += n.totals.tot[q][k];
+            }
+            sum.totq5 += n.totals.totq5;
+            grand += f.totaleGen;
+        }
+        EXPECT_EQ(s["totale_gen"].toInteger(), grand);
+        EXPECT_EQ(s["totq5"].toInteger(), sum.totq5);
+        double shares = s["percq5"].toDouble();
+        for (int q = 1; q <= 4; ++q) {
+            EXPECT_EQ(s[QStringLiteral("totaleq%1").arg(q)].toInteger(), totale[q - 1]);
+            for (int k = 1; k <= 15; ++k)
+                EXPECT_EQ(s[QStringLiteral("tot%1q%2").arg(k).arg(q)].toInteger(),
+                          sum.tot[q - 1][k - 1]);
+            shares +=
+                s[q == 1 ? QStringLiteral("Percq1") : QStringLiteral("percq%1").arg(q)].toDouble();
+        }
+        // Shares of the sums, not the mean of each note's share: the notes weigh differently.
+        const double percq5 = grand ? 100.0 * double(sum.totq5) / double(grand) : 0.0;
+        EXPECT_NEAR(s["percq5"].toDouble(), percq5, 0.005);
+        EXPECT_NEAR(s["perc7q3"].toDouble(), grand ? 100.0 * sum.tot[2][6] / double(grand) : 0.0,
+                    0.005);
+        if (c.nums.isEmpty()) {
+            EXPECT_EQ(shares, 0.0);
+            EXPECT_TRUE(s["Percq1"].isDouble()); // a number, not a NaN written as null
+        } else {
+            EXPECT_NEAR(shares, 100.0, 0.05);
+        }
+    }
+    const QJsonObject named = httpGet(port, "/api/v1/producers/7/statement?from=2026-12-11&to="
+                                            "2026-12-12")
+                                  .json()
+                                  .object();
+    EXPECT_EQ(named["producer"].toObject()["descrizione"].toString(), "Rossi Mario");
+    EXPECT_EQ(named["from"].toString(), "2026-12-11");
+    EXPECT_EQ(named["to"].toString(), "2026-12-12");
+    EXPECT_TRUE(httpGet(port, "/api/v1/producers/7/statement").json().object()["to"].isNull());
+}
+
+TEST_P(WebApi, AProducerIsKnownByItsRowOrByItsNotes) {
+    // A producer whose row is gone still has its notes.
+    StoredNote orphan = archivedNote(1);
+    orphan.num = kArchivedNotes + 1;
+    orphan.produttore = "55";
+    ASSERT_TRUE(served->writer().storeNote(orphan)) << served->writer().lastError().toStdString();
+
+    const HttpReply notes = httpGet(port, "/api/v1/producers/55/statement");
+    ASSERT_EQ(notes.status, 200);
+    EXPECT_EQ(numsOf(notes.json().object()["notes"].toArray()), QList{orphan.num});
+    EXPECT_TRUE(notes.json().object()["producer"].toObject()["descrizione"].isNull());
+    // Known by its notes, though none falls in the period.
+    EXPECT_EQ(httpGet(port, "/api/v1/producers/55/statement?from=2027-01-01").status, 200);
+
+    const Refused cases[] = {
+        {"neither a row nor a note", "/api/v1/producers/99/statement", 404},
+        {"not digits", "/api/v1/producers/7x/statement", 400},
+        {"six digits", "/api/v1/producers/123456/statement", 400},
+        {"a date off the calendar", "/api/v1/producers/7/statement?from=2026-02-30", 400},
+        {"from after to", "/api/v1/producers/7/statement?from=2026-12-12&to=2026-12-11", 400},
+        {"a producer filter", "/api/v1/producers/7/statement?producer=7", 400},
+        {"a date twice", "/api/v1/producers/7/statement?to=2026-12-12&to=2026-12-12", 400},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(httpGet(port, c.target).status, c.status);
+    }
+}
+
+TEST_P(WebApi, TheExportIsTheFileTheDesktopExportWritesForThoseDays) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDate today = QDate::currentDate();
+    const ExportTarget target{folder.path(), today, ServedArchive::servedReports().decimalPoint};
+    struct Case {
+        const char* name;
+        const char* query;
+        QDate first;
+        QDate last;
+    };
+    const Case cases[] = {
+        {"one day", "?from=2026-12-11&to=2026-12-11", {2026, 12, 11}, {2026, 12, 11}},
+        {"every day", "", {1, 1, 1}, {9999, 12, 31}},
+        {"no note", "?from=2027-01-01", {2027, 1, 1}, {9999, 12, 31}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DayRange days = wholeDays(c.first, c.last);
+        const ExportResult written = exportNotes(served->writer(), days.from, days.to, target);
+        ASSERT_TRUE(written.error.isEmpty()) << written.error.toStdString();
+        QFile file(written.path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+
+        const HttpReply reply = httpGet(port, QByteArray("/api/v1/export") + c.query);
+        ASSERT_EQ(reply.status, 200);
+        EXPECT_EQ(reply.body, file.readAll());
+        EXPECT_EQ(header(reply, "Content-Type"), "text/plain; charset=windows-1252");
+        EXPECT_EQ(header(reply, "Content-Disposition"),
+                  "attachment; filename=\"" + exportFileName(today).toUtf8() + '"');
+    }
+    EXPECT_EQ(httpGet(port, "/api/v1/export?from=2026-12-11").body.count("\r\n"), 3);
+
+    const Refused refused[] = {
+        {"a date the Italian way", "/api/v1/export?from=11/12/2026", 400},
+        {"from after to", "/api/v1/export?from=2026-12-12&to=2026-12-11", 400},
+        {"a producer filter", "/api/v1/export?producer=7", 400},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(httpGet(port, c.target).status, c.status);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WebApi,

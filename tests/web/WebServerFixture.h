@@ -25,8 +25,12 @@ public:
     static WebConfig loopback() {
         WebConfig config;
         config.port = WebConfig::kAnyFreePort;
+        config.reports = servedReports();
         return config;
     }
+    // A decimal comma, so that a value written with the point of the machine running the test
+    // shows; a printer's name of its own.
+    static WebReports servedReports() { return {QStringLiteral(","), QStringLiteral("Orv prova")}; }
 
     TDataModule1& writer() { return writer_; }
     // One statement past the data module, to break the archive under the server and mend it.
