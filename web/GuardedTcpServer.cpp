@@ -4,6 +4,7 @@
 #include "RequestSizeLimit.h"
 
 #include <QJsonDocument>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
@@ -20,6 +21,32 @@ void refuse(QTcpSocket* socket, QByteArrayView statusLine, const QString& messag
     socket->disconnectFromHost();
 }
 
+// The 503 of a client beyond the cap. Over TLS it can only go once the handshake is done; a
+// client that never finishes it is closed at the idle time.
+void turnAway(QTcpSocket* socket, std::chrono::milliseconds idleTimeout) {
+    const auto answer = [socket] {
+        refuse(socket, "503 Service Unavailable", QStringLiteral("too many clients"));
+    };
+    auto* tls = qobject_cast<QSslSocket*>(socket);
+    if (!tls || tls->isEncrypted()) {
+        answer();
+        return;
+    }
+    QObject::connect(tls, &QSslSocket::encrypted, tls, answer);
+    QTimer::singleShot(idleTimeout, tls, &QSslSocket::abort);
+}
+
+void startEncryption(QSslSocket* socket, const QSslConfiguration& configuration) {
+    socket->setSslConfiguration(configuration);
+    // A client speaking plain HTTP, or no TLS this server offers, is closed without a word.
+    QObject::connect(socket, &QSslSocket::errorOccurred, socket,
+                     [socket](QAbstractSocket::SocketError error) {
+                         if (error == QAbstractSocket::SslHandshakeFailedError)
+                             socket->abort();
+                     });
+    socket->startServerEncryption();
+}
+
 } // namespace
 
 GuardedTcpServer::GuardedTcpServer(const WebLimits& limits, QObject* parent)
@@ -27,14 +54,17 @@ GuardedTcpServer::GuardedTcpServer(const WebLimits& limits, QObject* parent)
     , limits_(limits) {}
 
 void GuardedTcpServer::incomingConnection(qintptr descriptor) {
-    auto* socket = new QTcpSocket(this);
+    QTcpSocket* socket = tls_ ? new QSslSocket(this) : new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         return;
     }
+    // Before anything is written, the 503 included: it goes out once the handshake is done.
+    if (tls_)
+        startEncryption(static_cast<QSslSocket*>(socket), *tls_);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     if (open_ >= limits_.maxClients) {
-        refuse(socket, "503 Service Unavailable", QStringLiteral("too many clients"));
+        turnAway(socket, limits_.idleTimeout);
         return;
     }
     ++open_;

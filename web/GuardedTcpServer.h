@@ -2,7 +2,9 @@
 
 #include "WebConfig.h"
 
+#include <QSslConfiguration>
 #include <QTcpServer>
+#include <optional>
 
 // The listening socket under the HTTP server, which itself sets no limits: a client beyond the
 // cap is answered 503 and closed, a connection that stays silent past the idle time-out is
@@ -13,6 +15,10 @@ class GuardedTcpServer : public QTcpServer {
 public:
     explicit GuardedTcpServer(const WebLimits& limits, QObject* parent = nullptr);
 
+    // Serves over TLS from now on: each connection a QSslSocket whose handshake starts as it is
+    // taken, so that the limits count the same connections and bytes the HTTP server reads.
+    void encrypt(const QSslConfiguration& configuration) { tls_ = configuration; }
+
     int openConnections() const { return open_; }
 
 protected:
@@ -22,5 +28,6 @@ private:
     void watch(QTcpSocket* socket);
 
     WebLimits limits_;
+    std::optional<QSslConfiguration> tls_;
     int open_ = 0;
 };

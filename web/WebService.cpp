@@ -8,6 +8,7 @@
 #include "LoginPage.h"
 #include "NotePdfArchive.h"
 #include "ReportDocument.h"
+#include "TlsCredentials.h"
 #include "databaseacc.h"
 #include "printboll.h"
 
@@ -85,7 +86,16 @@ quint16 WebService::listen() {
         problem_ = QStringLiteral("%1 is not a TCP port").arg(config_.port);
         return 0;
     }
+    const TlsCredentials tls = readTlsCredentials(config_.certificatePem, config_.keyPem);
+    if (!tls.problem.isEmpty()) {
+        problem_ = tls.problem;
+        return 0;
+    }
     tcp_ = new GuardedTcpServer(limits_, &http_);
+    if (tls.configuration) {
+        tcp_->encrypt(*tls.configuration);
+        secure_ = true;
+    }
     const quint16 port = config_.port == WebConfig::kAnyFreePort ? 0 : quint16(config_.port);
     if (!tcp_->listen(address_, port)) {
         problem_ = QStringLiteral("cannot listen on %1 port %2: %3")

@@ -1,6 +1,8 @@
 #include "HttpClient.h"
 
 #include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslSocket>
 
 namespace {
 
@@ -12,6 +14,16 @@ HttpConnection::HttpConnection(quint16 port)
     : socket_(std::make_unique<QTcpSocket>()) {
     socket_->connectToHost(QHostAddress::LocalHost, port);
     socket_->waitForConnected(kWaitMs);
+}
+
+HttpConnection::HttpConnection(quint16 port, const QSslCertificate& trusted) {
+    auto socket = std::make_unique<QSslSocket>();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates({trusted});
+    socket->setSslConfiguration(configuration);
+    socket->connectToHostEncrypted(QStringLiteral("127.0.0.1"), port, QStringLiteral("localhost"));
+    socket->waitForEncrypted(kWaitMs);
+    socket_ = std::move(socket);
 }
 
 bool HttpConnection::connected() const {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonDocument>
+#include <QSslCertificate>
 #include <QTcpSocket>
 #include <memory>
 
@@ -17,6 +18,8 @@ struct HttpReply {
 class HttpConnection {
 public:
     explicit HttpConnection(quint16 port);
+    // Over TLS, trusting only this certificate, issued to "localhost".
+    HttpConnection(quint16 port, const QSslCertificate& trusted);
     bool connected() const;
     // Sends the bytes as they are and reads one answer.
     HttpReply exchange(const QByteArray& request);
