@@ -21,6 +21,20 @@ void refuse(QTcpSocket* socket, QByteArrayView statusLine, const QString& messag
     socket->disconnectFromHost();
 }
 
+// Counts its socket as an open connection for as long as it is the socket's child.
+class OpenConnection : public QObject {
+public:
+    OpenConnection(QTcpSocket* socket, std::shared_ptr<int> open)
+        : QObject(socket)
+        , open_(std::move(open)) {
+        ++*open_;
+    }
+    ~OpenConnection() override { --*open_; }
+
+private:
+    std::shared_ptr<int> open_;
+};
+
 // The 503 of a client beyond the cap. Over TLS it can only go once the handshake is done; a
 // client that never finishes it is closed at the idle time.
 void turnAway(QTcpSocket* socket, std::chrono::milliseconds idleTimeout) {
@@ -63,14 +77,19 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor) {
     if (tls_)
         startEncryption(static_cast<QSslSocket*>(socket), *tls_);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    if (open_ >= limits_.maxClients) {
+    if (*open_ >= limits_.maxClients) {
         turnAway(socket, limits_.idleTimeout);
         return;
     }
-    ++open_;
-    connect(socket, &QTcpSocket::disconnected, this, [this] { --open_; });
+    new OpenConnection(socket, open_);
     watch(socket);
     addPendingConnection(socket);
+}
+
+void GuardedTcpServer::keepOpen(const QHostAddress& peer, quint16 peerPort) {
+    for (QTcpSocket* socket : findChildren<QTcpSocket*>(QString(), Qt::FindDirectChildrenOnly))
+        if (socket->peerPort() == peerPort && socket->peerAddress() == peer)
+            delete socket->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void GuardedTcpServer::watch(QTcpSocket* socket) {

@@ -4,13 +4,17 @@
 
 #include <QSslConfiguration>
 #include <QTcpServer>
+#include <memory>
 #include <optional>
+
+class QHostAddress;
 
 // The listening socket under the HTTP server, which itself sets no limits: a client beyond the
 // cap is answered 503 and closed, a connection that stays silent past the idle time-out is
 // closed, and one whose request line and headers pass the size limit is answered 431 (413 a
 // body announced beyond its limit, 411 one of no stated length) and closed before the HTTP server
-// sees a byte of it.
+// sees a byte of it. A connection counts until its socket is gone, one the HTTP server hands
+// over as a WebSocket too (it then disconnects every signal of the socket).
 class GuardedTcpServer : public QTcpServer {
 public:
     explicit GuardedTcpServer(const WebLimits& limits, QObject* parent = nullptr);
@@ -19,7 +23,10 @@ public:
     // taken, so that the limits count the same connections and bytes the HTTP server reads.
     void encrypt(const QSslConfiguration& configuration) { tls_ = configuration; }
 
-    int openConnections() const { return open_; }
+    int openConnections() const { return *open_; }
+    // The connection from peer, upgraded to a WebSocket: whoever took it closes it now, and the
+    // idle time-out no longer applies (a live page may stay silent for hours).
+    void keepOpen(const QHostAddress& peer, quint16 peerPort);
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -29,5 +36,5 @@ private:
 
     WebLimits limits_;
     std::optional<QSslConfiguration> tls_;
-    int open_ = 0;
+    std::shared_ptr<int> open_ = std::make_shared<int>(0);
 };

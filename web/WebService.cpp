@@ -9,6 +9,7 @@
 #include "NotePdfArchive.h"
 #include "ReportDocument.h"
 #include "TlsCredentials.h"
+#include "WebPages.h"
 #include "databaseacc.h"
 #include "printboll.h"
 
@@ -117,6 +118,10 @@ void WebService::addRoutes() {
                 [this](const QHttpServerRequest& request) { return logIn(request); });
     http_.route(QStringLiteral("/logout"), Method::Get | Method::Post,
                 [this](const QHttpServerRequest& request) { return logOut(request); });
+    pages_ = std::make_unique<WebPages>(
+        http_, board_, config_,
+        [this](auto& authorization, auto& cookie) { return access_.admits(authorization, cookie); },
+        [this](auto& request, auto& answer) { return guarded(request, answer); });
     // Later pages go here, each behind guarded() like these.
     http_.route(QStringLiteral("/api/v1/status"), Method::Get,
                 [this](const QHttpServerRequest& request) {

@@ -13,6 +13,7 @@
 
 class GuardedTcpServer;
 class TDataModule1;
+class WebPages;
 
 // The HTTP server and what it answers from, all on the web thread that creates it: its own
 // connection to the archive, opened at the first request that needs it (and again after a
@@ -64,4 +65,5 @@ private:
     QHttpServer http_;
     GuardedTcpServer* tcp_ = nullptr;
     QString problem_;
+    std::unique_ptr<WebPages> pages_; // last: its WebSockets close before the server goes
 };

@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="it_IT">
+<context>
+    <name>WebPages</name>
+    <message>
+        <source>Vista ufficio</source>
+        <translation>Büroansicht</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Bolle</source>
+        <translation>Lieferscheine</translation>
+    </message>
+    <message>
+        <source>Produttori</source>
+        <translation>Erzeuger</translation>
+    </message>
+    <message>
+        <source>Stato macchina</source>
+        <translation>Maschinenstatus</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Coppette al secondo</source>
+        <translation>Schalen pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Blocco alimentazione</source>
+        <translation>Zufuhr gesperrt</translation>
+    </message>
+    <message>
+        <source>Allarme qualità</source>
+        <translation>Qualitätsalarm</translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Totali del lotto</source>
+        <translation>Partiesummen</translation>
+    </message>
+    <message>
+        <source>Totale generale</source>
+        <translation>Gesamtsumme</translation>
+    </message>
+    <message>
+        <source>Qualità</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Scarti</source>
+        <translation>Ausschuss</translation>
+    </message>
+    <message>
+        <source>Calibro</source>
+        <translation>Kaliber</translation>
+    </message>
+    <message>
+        <source>Frutti</source>
+        <translation>Früchte</translation>
+    </message>
+    <message>
+        <source>Quota %</source>
+        <translation>Anteil %</translation>
+    </message>
+    <message>
+        <source>Aggiornato alle</source>
+        <translation>Aktualisiert um</translation>
+    </message>
+    <message>
+        <source>Collegamento in corso…</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Collegamento perso: nuovo tentativo tra poco</source>
+        <translation>Verbindung verloren: neuer Versuch in Kürze</translation>
+    </message>
+    <message>
+        <source>Nessuna lettura finora</source>
+        <translation>Noch keine Messung</translation>
+    </message>
+</context>
+</TS>

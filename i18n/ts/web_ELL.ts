@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR" sourcelanguage="it_IT">
+<context>
+    <name>WebPages</name>
+    <message>
+        <source>Vista ufficio</source>
+        <translation>Προβολή γραφείου</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>Ζωντανά</translation>
+    </message>
+    <message>
+        <source>Bolle</source>
+        <translation>Δελτία αποστολής</translation>
+    </message>
+    <message>
+        <source>Produttori</source>
+        <translation>Παραγωγοί</translation>
+    </message>
+    <message>
+        <source>Stato macchina</source>
+        <translation>Κατάσταση μηχανής</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>Coppette al secondo</source>
+        <translation>Κύπελλα ανά δευτερόλεπτο</translation>
+    </message>
+    <message>
+        <source>Blocco alimentazione</source>
+        <translation>Φραγή τροφοδοσίας</translation>
+    </message>
+    <message>
+        <source>Allarme qualità</source>
+        <translation>Συναγερμός ποιότητας</translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation>Ναι</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>Totali del lotto</source>
+        <translation>Σύνολα παρτίδας</translation>
+    </message>
+    <message>
+        <source>Totale generale</source>
+        <translation>Γενικό σύνολο</translation>
+    </message>
+    <message>
+        <source>Qualità</source>
+        <translation>Ποιότητα</translation>
+    </message>
+    <message>
+        <source>Scarti</source>
+        <translation>Απορρίψεις</translation>
+    </message>
+    <message>
+        <source>Calibro</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Frutti</source>
+        <translation>Καρποί</translation>
+    </message>
+    <message>
+        <source>Quota %</source>
+        <translation>Μερίδιο %</translation>
+    </message>
+    <message>
+        <source>Aggiornato alle</source>
+        <translation>Ενημέρωση στις</translation>
+    </message>
+    <message>
+        <source>Collegamento in corso…</source>
+        <translation>Σύνδεση…</translation>
+    </message>
+    <message>
+        <source>Collegamento perso: nuovo tentativo tra poco</source>
+        <translation>Η σύνδεση χάθηκε: νέα προσπάθεια σύντομα</translation>
+    </message>
+    <message>
+        <source>Nessuna lettura finora</source>
+        <translation>Καμία ανάγνωση ακόμη</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="it_IT">
+<context>
+    <name>WebPages</name>
+    <message>
+        <source>Vista ufficio</source>
+        <translation>Vista do escritório</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>Em direto</translation>
+    </message>
+    <message>
+        <source>Bolle</source>
+        <translation>Guias</translation>
+    </message>
+    <message>
+        <source>Produttori</source>
+        <translation>Produtores</translation>
+    </message>
+    <message>
+        <source>Stato macchina</source>
+        <translation>Estado da máquina</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Coppette al secondo</source>
+        <translation>Copos por segundo</translation>
+    </message>
+    <message>
+        <source>Blocco alimentazione</source>
+        <translation>Bloqueio da alimentação</translation>
+    </message>
+    <message>
+        <source>Allarme qualità</source>
+        <translation>Alarme de qualidade</translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Totali del lotto</source>
+        <translation>Totais do lote</translation>
+    </message>
+    <message>
+        <source>Totale generale</source>
+        <translation>Total geral</translation>
+    </message>
+    <message>
+        <source>Qualità</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Scarti</source>
+        <translation>Refugos</translation>
+    </message>
+    <message>
+        <source>Calibro</source>
+        <translation>Calibre</translation>
+    </message>
+    <message>
+        <source>Frutti</source>
+        <translation>Frutos</translation>
+    </message>
+    <message>
+        <source>Quota %</source>
+        <translation>Quota %</translation>
+    </message>
+    <message>
+        <source>Aggiornato alle</source>
+        <translation>Atualizado às</translation>
+    </message>
+    <message>
+        <source>Collegamento in corso…</source>
+        <translation>A ligar…</translation>
+    </message>
+    <message>
+        <source>Collegamento perso: nuovo tentativo tra poco</source>
+        <translation>Ligação perdida: nova tentativa em breve</translation>
+    </message>
+    <message>
+        <source>Nessuna lettura finora</source>
+        <translation>Nenhuma leitura até agora</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "LiveSnapshotBoard.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAbstractHttpServer;
+class QWebSocket;
+
+// The live page's WebSocket: each client admitted gets the latest status and totals at once,
+// then every snapshot the run publishes after it. A client not admitted is closed with the
+// policy-violation code. The board is looked at only while a client is connected, a few times a
+// second: with none, nothing here wakes, and the run's publishing costs what it did.
+class LiveFeed : public QObject {
+public:
+    static constexpr char kPath[] = "/api/v1/live";
+    // Whether a handshake's "Authorization" and "Cookie" headers admit the client.
+    using Admission =
+        std::function<bool(const QByteArray& authorization, const QByteArray& cookie)>;
+
+    LiveFeed(QAbstractHttpServer& http, const LiveSnapshotBoard& board, Admission admits,
+             std::chrono::milliseconds lookEvery = std::chrono::milliseconds(250));
+    ~LiveFeed() override;
+
+    // {"status": {...}, "totals": {...}}, the answers of /api/v1/status and /api/v1/totals.
+    static QByteArray message(const LiveSnapshot& snapshot);
+
+private:
+    void accept();
+    void sendNewer();
+    // Sends to one client; one whose unsent messages pile up (a stalled browser) is dropped.
+    void send(QWebSocket* socket, const QString& message);
+    void forget(QWebSocket* socket);
+
+    QAbstractHttpServer& http_;
+    const LiveSnapshotBoard& board_;
+    Admission admits_;
+    QTimer look_;
+    std::vector<QWebSocket*> clients_;
+    std::shared_ptr<const LiveSnapshot> sent_;
+};

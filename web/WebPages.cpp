@@ -1,0 +1,82 @@
+#include "WebPages.h"
+
+#include "ApiJson.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QUrlQuery>
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+
+QByteArray contentType(const QString& name) {
+    if (name.endsWith(QLatin1String(".html")))
+        return "text/html; charset=utf-8";
+    if (name.endsWith(QLatin1String(".css")))
+        return "text/css; charset=utf-8";
+    if (name.endsWith(QLatin1String(".js")))
+        return "text/javascript; charset=utf-8";
+    return "application/octet-stream";
+}
+
+bool asksForWebSocket(const QHttpServerRequest& request) {
+    return request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+WebPages::WebPages(QHttpServer& http, const LiveSnapshotBoard& board, const WebConfig& config,
+                   LiveFeed::Admission admits, Guard guard)
+    : guard_(std::move(guard))
+    , texts_(config.modulesFolder, config.language)
+    , feed_(http, board, std::move(admits)) {
+    using Method = QHttpServerRequest::Method;
+    http.route(QStringLiteral("/"), Method::Get, [this](const QHttpServerRequest& request) {
+        return guard_(request, [] { return file(QStringLiteral("live.html")); });
+    });
+    http.route(QStringLiteral("/static/<arg>"), Method::Get,
+               [this](const QString& name, const QHttpServerRequest& request) {
+                   return guard_(request, [&name] { return file(name); });
+               });
+    http.route(QStringLiteral("/texts"), Method::Get, [this](const QHttpServerRequest& request) {
+        return guard_(request, [this, &request] { return texts(request); });
+    });
+    // The HTTP server hands an upgrade to its WebSocket server only once a route has taken the
+    // request; that route must then write nothing.
+    http.route(QString::fromLatin1(LiveFeed::kPath), Method::Get,
+               [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                   if (asksForWebSocket(request))
+                       return;
+                   guard_(request, [] {
+                       QHttpServerResponse answer(
+                           errorJson(QStringLiteral("a WebSocket upgrade is needed")),
+                           Status::UpgradeRequired);
+                       answer.setHeader("Upgrade", "websocket");
+                       return answer;
+                   }).write(std::move(responder));
+               });
+}
+
+QHttpServerResponse WebPages::file(const QString& name) {
+    // Only a file of the pages' own folder: no way up, nor into a folder.
+    QFile file(QStringLiteral(":/web/") + name);
+    if (name.contains(u'/') || name.startsWith(u'.') || !QFileInfo(file).isFile() ||
+        !file.open(QIODevice::ReadOnly))
+        return QHttpServerResponse(errorJson(QStringLiteral("no such file")), Status::NotFound);
+    QHttpServerResponse answer(contentType(name), file.readAll());
+    answer.setHeader("X-Content-Type-Options", "nosniff");
+    if (name.endsWith(QLatin1String(".html")))
+        // Nothing from anywhere else, no inline script, and not inside another site's frame.
+        answer.setHeader("Content-Security-Policy",
+                         "default-src 'self'; style-src 'self' 'unsafe-inline'; "
+                         "frame-ancestors 'none'");
+    return answer;
+}
+
+QHttpServerResponse WebPages::texts(const QHttpServerRequest& request) {
+    const QString wanted = QUrlQuery(request.url()).queryItemValue(QStringLiteral("lang"));
+    return QHttpServerResponse(texts_.texts(wanted.split(u',', Qt::SkipEmptyParts)));
+}
