@@ -3,6 +3,7 @@
 #include "NotePdfArchive.h"
 #include "NoteRows.h"
 #include "ReportProgram.h"
+#include "WebAccess.h"
 #include "WebServerFixture.h"
 #include "printboll.h"
 
@@ -463,6 +464,37 @@ TEST_P(WebApi, TheExportIsTheFileTheDesktopExportWritesForThoseDays) {
     for (const Refused& c : refused) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(httpGet(port, c.target).status, c.status);
+    }
+}
+
+TEST_P(WebApi, ThePdfTheStatementAndTheExportAnswerOnlyFromAReadableArchive) {
+    if (GetParam() == DatabaseEngine::Sqlite)
+        GTEST_SKIP() << "SQLite reads a quoted column it lacks as the text of its name";
+    const QString rename = QStringLiteral("ALTER TABLE bolle RENAME COLUMN %1 TO %2");
+    for (const char* target :
+         {"/api/v1/notes/1.pdf", "/api/v1/producers/7/statement", "/api/v1/export"}) {
+        SCOPED_TRACE(target);
+        ASSERT_TRUE(served->execute(rename.arg("bolla", "bolla_via")));
+        const HttpReply broken = httpGet(port, target);
+        EXPECT_EQ(broken.status, 503);
+        EXPECT_TRUE(broken.json().object()["error"].toString().startsWith("archive not readable"));
+        ASSERT_TRUE(served->execute(rename.arg("bolla_via", "bolla")));
+        EXPECT_EQ(httpGet(port, target).status, 200);
+    }
+}
+
+TEST_P(WebApi, ThePdfTheStatementAndTheExportAskForTheTokenBeyondLoopback) {
+    WebConfig open = ServedArchive::loopback();
+    open.bindAddress = QStringLiteral("0.0.0.0");
+    open.tokenHash = hashWebToken(QStringLiteral("segreto-ufficio"));
+    const quint16 guardedPort = served->serve(open);
+    ASSERT_NE(guardedPort, 0);
+    for (const char* target :
+         {"/api/v1/notes/1.pdf", "/api/v1/producers/7/statement", "/api/v1/export"}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(httpGet(guardedPort, target).status, 401);
+        EXPECT_EQ(httpGet(guardedPort, target, "Authorization: Bearer segreto-ufficio\r\n").status,
+                  200);
     }
 }
 
