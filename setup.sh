@@ -22,7 +22,7 @@ PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     postgresql-15 sqlite3 fonts-dejavu-core xvfb xauth qcoro-qt6-dev
     cups cups-client printer-driver-cups-pdf poppler-utils
-    qt6-httpserver-dev qt6-websockets-dev libjs-chart.js
+    qt6-httpserver-dev qt6-websockets-dev libjs-chart.js chromium
 )
 
 install_packages() {
