@@ -181,6 +181,8 @@ void readKeys(KeyReader& r, MachineSettings& s) {
     r.strict("fine_part_auto", s.fine_part_auto);
     r.strict("webport", s.webport, kWebPort);
     r.address("webbind", s.webbind);
+    r.text("webcert", s.webcert);
+    r.text("webkey", s.webkey);
     r.text(kWebTokenKey, s.webtoken);
 }
 

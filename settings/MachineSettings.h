@@ -67,6 +67,10 @@ struct MachineSettings {
     int webport = 0;
     QString webbind = QStringLiteral("127.0.0.1");
     QString webtoken;
+    // The PEM files of the certificate and of its private key the view is served with over HTTPS;
+    // both empty: plain HTTP. Only the paths are settings: the files are read as the view starts.
+    QString webcert;
+    QString webkey;
 
     // The text that configures the controller (command "C"): the 103-character base, plus the tare
     // letter and magnet time when withInstallTail is set (everything but the older boards).

@@ -92,6 +92,8 @@ void writeKeys(KeyWriter& w, const MachineSettings& s, KeySet keys) {
     }
     w.integer("webport", s.webport);
     w.text("webbind", s.webbind);
+    w.text("webcert", s.webcert);
+    w.text("webkey", s.webkey);
     w.text(kWebTokenKey, s.webtoken);
     if (!all) {
         w.integer("ritfc", s.ritfc);

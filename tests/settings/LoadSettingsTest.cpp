@@ -76,6 +76,8 @@ TEST(LoadSettings, AnEmptyStoreGivesTheDefaults) {
         {"webport", FIELD(s.webport), "0"},
         {"webbind", FIELD(s.webbind), "127.0.0.1"},
         {"webtoken", FIELD(s.webtoken), ""},
+        {"webcert", FIELD(s.webcert), ""},
+        {"webkey", FIELD(s.webkey), ""},
     };
     MemoryStore store;
     MachineSettings settings;
@@ -131,6 +133,10 @@ TEST(LoadSettings, ConvertsEachStoredForm) {
         {"orv", "webbind", SettingValue::fromText("fe80::1"), FIELD(s.webbind), "fe80::1"},
         {"orv", "webtoken", SettingValue::fromText("pbkdf2-sha256$x"), FIELD(s.webtoken),
          "pbkdf2-sha256$x"},
+        {"orv", "webcert", SettingValue::fromText("/etc/orv/cert.pem"), FIELD(s.webcert),
+         "/etc/orv/cert.pem"},
+        {"orv", "webkey", SettingValue::fromText("/etc/orv/key.pem"), FIELD(s.webkey),
+         "/etc/orv/key.pem"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key + " = " + c.stored.text().toStdString());

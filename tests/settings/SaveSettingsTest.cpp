@@ -69,6 +69,10 @@ TEST_F(SaveSettings, ClampsAndFormatsAndReadsBack) {
          [](auto& s) { return int(s.webbind == "192.168.10.5"); }, 1},
         {"web token", [](auto& s) { s.webtoken = "pbkdf2-sha256$h"; }, "webtoken",
          "pbkdf2-sha256$h", [](auto& s) { return int(s.webtoken == "pbkdf2-sha256$h"); }, 1},
+        {"web certificate", [](auto& s) { s.webcert = "/etc/orv/cert.pem"; }, "webcert",
+         "/etc/orv/cert.pem", [](auto& s) { return int(s.webcert == "/etc/orv/cert.pem"); }, 1},
+        {"web key", [](auto& s) { s.webkey = "/etc/orv/key.pem"; }, "webkey", "/etc/orv/key.pem",
+         [](auto& s) { return int(s.webkey == "/etc/orv/key.pem"); }, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
