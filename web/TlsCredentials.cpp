@@ -1,5 +1,8 @@
 #include "TlsCredentials.h"
 
+#include "WebConfig.h"
+
+#include <QFile>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -46,7 +49,29 @@ TlsCredentials refused(const QString& problem) {
     return {std::nullopt, problem};
 }
 
+// A certificate chain and a key take a few kB; anything far larger is not one.
+constexpr qint64 kMostPemBytes = 1024 * 1024;
+
+QString readPem(const QString& path, QByteArray& contents) {
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    contents = file.read(kMostPemBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    if (contents.size() > kMostPemBytes)
+        return QStringLiteral("%1 is too large for a PEM file").arg(path);
+    return {};
+}
+
 } // namespace
+
+QString readTlsFiles(const QString& certificatePath, const QString& keyPath, WebConfig& config) {
+    const QString problem = readPem(certificatePath, config.certificatePem);
+    return problem.isEmpty() ? readPem(keyPath, config.keyPem) : problem;
+}
 
 TlsCredentials readTlsCredentials(const QByteArray& certificatePem, const QByteArray& keyPem) {
     if (certificatePem.isEmpty() && keyPem.isEmpty())

@@ -1,3 +1,4 @@
+#include "TlsCredentials.h"
 #include "WebAccess.h"
 #include "WebServerFixture.h"
 
@@ -144,6 +145,32 @@ TEST_F(ServedOverTls, CredentialsThatCannotServeKeepTheServerOffWithTheReason) {
             << started.problem.toStdString();
         EXPECT_FALSE(started.problem.contains("BEGIN")) << "the files' contents stay unsaid";
     }
+}
+
+TEST_F(ServedOverTls, AFileThatCannotBeReadIsNamedAndNothingElseRead) {
+    struct Case {
+        const char* name;
+        QString certificate;
+        QString key;
+        QString named;
+    };
+    const QString missing = path("missing.pem");
+    const Case cases[] = {
+        {"no certificate file", missing, path("key.pem"), missing},
+        {"no key file", path("cert.pem"), missing, missing},
+        {"a folder as key", path("cert.pem"), folder.path(), folder.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebConfig config;
+        EXPECT_TRUE(readTlsFiles(c.certificate, c.key, config).contains(c.named));
+    }
+    WebConfig config;
+    EXPECT_TRUE(readTlsFiles({}, {}, config).isEmpty()) << "plain HTTP";
+    EXPECT_TRUE(config.certificatePem.isEmpty() && config.keyPem.isEmpty());
+    EXPECT_TRUE(readTlsFiles(path("cert.pem"), path("key.pem"), config).isEmpty());
+    EXPECT_EQ(config.certificatePem, certificate);
+    EXPECT_EQ(config.keyPem, key);
 }
 
 } // namespace
