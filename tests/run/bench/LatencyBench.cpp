@@ -8,15 +8,10 @@
 #include "kl2main.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
-#include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -49,22 +44,7 @@ void measure(const Scenario& scenario, int seconds) {
         window.show();
         waitMs(kWarmUpMs); // switched on, configured and working, or known to be off
 
-        LatencyProbe probe;
-        const double cpuBefore = cpuSeconds();
-        const auto threadsBefore = threadCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        probe.start();
-        waitMs(seconds * 1000);
-        probe.stop();
-        const double wallSeconds = double(wall.elapsed()) / 1000;
-        const double cpu = cpuSeconds() - cpuBefore;
-        const std::string threads = busiestThreads(threadsBefore, threadCpuSeconds(), wallSeconds);
-
-        std::printf("%-18s probe ticks %6zu of %6d  late median %7.2f ms  p99 %8.2f ms  "
-                    "max %8.1f ms  CPU %5.2f %% of one core (%s)\n",
-                    scenario.name, probe.ticks(), probe.ticksDue(), probe.lateMs(0.5),
-                    probe.lateMs(0.99), probe.worstMs(), 100 * cpu / wallSeconds, threads.c_str());
+        std::printf("%-18s %s\n", scenario.name, describe(measureStretch(seconds)).c_str());
         std::fflush(stdout);
         window.close();
     }

@@ -103,6 +103,37 @@ double LatencyProbe::worstMs() const {
     return lateMs_.empty() ? 0.0 : *std::max_element(lateMs_.begin(), lateMs_.end());
 }
 
+StretchFigures measureStretch(int seconds) {
+    LatencyProbe probe;
+    const double cpuBefore = cpuSeconds();
+    const auto threadsBefore = threadCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    probe.start();
+    waitMs(seconds * 1000);
+    probe.stop();
+    const double wallSeconds = double(wall.elapsed()) / 1000;
+    StretchFigures figures;
+    figures.cpuPercent = 100 * (cpuSeconds() - cpuBefore) / wallSeconds;
+    figures.busiestThreads = busiestThreads(threadsBefore, threadCpuSeconds(), wallSeconds);
+    figures.ticks = probe.ticks();
+    figures.ticksDue = probe.ticksDue();
+    figures.lateMedianMs = probe.lateMs(0.5);
+    figures.lateP99Ms = probe.lateMs(0.99);
+    figures.lateWorstMs = probe.worstMs();
+    return figures;
+}
+
+std::string describe(const StretchFigures& figures) {
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "probe ticks %6zu of %6d  late median %7.2f ms  p99 %8.2f ms  max %8.1f ms  "
+                  "CPU %5.2f %% of one core (%s)",
+                  figures.ticks, figures.ticksDue, figures.lateMedianMs, figures.lateP99Ms,
+                  figures.lateWorstMs, figures.cpuPercent, figures.busiestThreads.c_str());
+    return text;
+}
+
 BenchHome::BenchHome() {
     qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
     qputenv("XDG_DATA_HOME", folder_.path().toUtf8());

@@ -64,6 +64,22 @@ private:
     std::vector<double> lateMs_;
 };
 
+// What the user-interface thread and the process did over a stretch of running: how late the
+// probe's ticks came, and the processor time of this process and of its busiest threads.
+struct StretchFigures {
+    std::size_t ticks = 0;
+    int ticksDue = 0;
+    double lateMedianMs = 0;
+    double lateP99Ms = 0;
+    double lateWorstMs = 0;
+    double cpuPercent = 0; // of one core
+    std::string busiestThreads;
+};
+// Runs the event loop for the given seconds with the probe on, whatever else runs meanwhile.
+StretchFigures measureStretch(int seconds);
+// "probe ticks ... late median ... p99 ... max ... CPU ... (threads)", one line's worth.
+std::string describe(const StretchFigures& figures);
+
 // Boxes the benchmarks count instead of showing; every question gets the given answer.
 class CountingBoxes : public OperatorBoxes {
 public:
