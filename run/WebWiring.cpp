@@ -15,6 +15,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 namespace {
 
 WebConfig webConfigOf(const MachineSettings& settings, const WebReports& reports) {
@@ -38,10 +40,7 @@ public:
         : QObject(&window)
         , window_(window)
         , feedBlocked_(window.findChild<QLabel*>(QStringLiteral("BloccoAlimentazione")))
-        , server_(board_, [](TDataModule1& data) {
-            // The run checked every page of the archive at start-up.
-            return data.openUserDatabase(TDataModule1::Access::ReadOnly, PageCheck::Done);
-        }) {
+        , server_(std::in_place, board_, openArchive) {
         setObjectName(QStringLiteral("WebView"));
         // A note's PDF and the export as this PC prints and exports them.
         reports_.decimalPoint = systemDecimalPoint();
@@ -56,26 +55,43 @@ public:
     // Only while the server runs: the snapshot reads some seventy labels, and the tick's cost
     // with the office view off stays what it was.
     void publish() {
-        if (server_.running())
+        if (server_->running())
             board_.publish(std::make_shared<const LiveSnapshot>(screen()));
     }
 
     void settingsApplied(const MachineSettings& settings) override {
         const WebConfig config = webConfigOf(settings, reports_);
-        if (sameConfig(config, config_) && server_.running() == (config.port != 0))
+        if (sameConfig(config, config_) && server_->running() == (config.port != 0))
             return;
         config_ = config;
-        const WebServer::Started started = server_.start(config);
+        serve();
+    }
+
+    void setLimits(const WebLimits& limits) {
+        const bool wasRunning = server_->running();
+        server_.reset();
+        server_.emplace(board_, openArchive, limits);
+        if (wasRunning)
+            serve();
+    }
+
+private:
+    static bool openArchive(TDataModule1& data) {
+        // The run checked every page of the archive at start-up.
+        return data.openUserDatabase(TDataModule1::Access::ReadOnly, PageCheck::Done);
+    }
+
+    void serve() {
+        const WebServer::Started started = server_->start(config_);
         if (started.port) {
             // The screen as it is now, not from before the server ran.
             publish();
-            logEvent("vista ufficio su " + config.bindAddress.toStdString() + ":" +
+            logEvent("vista ufficio su " + config_.bindAddress.toStdString() + ":" +
                      std::to_string(started.port) + "\r\n");
         } else if (!started.problem.isEmpty())
             logEvent("vista ufficio non avviata: " + started.problem.toStdString() + "\r\n");
     }
 
-private:
     // What the operator's screen shows now.
     LiveSnapshot screen() const {
         const RunState& state = window_.runState();
@@ -102,7 +118,8 @@ private:
     const QLabel* feedBlocked_;
     std::array<std::array<const QLabel*, 15>, 4> calibreNames_{};
     LiveSnapshotBoard board_;
-    WebServer server_;
+    // Made again, after the old one's thread ended, when the limits change.
+    std::optional<WebServer> server_;
     WebReports reports_;
     WebConfig config_;
 };
@@ -113,4 +130,10 @@ void wireWeb(TMain& window) {
     auto* view = new WebView(window);
     window.settingsListeners().add(view);
     window.hooks().readingShown = [view] { view->publish(); };
+}
+
+void setWebLimits(TMain& window, const WebLimits& limits) {
+    if (auto* view = dynamic_cast<WebView*>(
+            window.findChild<QObject*>(QStringLiteral("WebView"), Qt::FindDirectChildrenOnly)))
+        view->setLimits(limits);
 }
