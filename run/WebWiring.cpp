@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "RegionalFormats.h"
 #include "StatusPanels.h"
+#include "TlsCredentials.h"
 #include "WebServer.h"
 #include "databaseacc.h"
 #include "kl2main.h"
@@ -29,7 +30,8 @@ WebConfig webConfigOf(const MachineSettings& settings, const WebReports& reports
 }
 
 bool sameConfig(const WebConfig& a, const WebConfig& b) {
-    return a.port == b.port && a.bindAddress == b.bindAddress && a.tokenHash == b.tokenHash;
+    return a.port == b.port && a.bindAddress == b.bindAddress && a.tokenHash == b.tokenHash &&
+           a.certificatePem == b.certificatePem && a.keyPem == b.keyPem;
 }
 
 // Owns the board and the server for the window's life; the server's thread ends before the
@@ -60,7 +62,15 @@ public:
     }
 
     void settingsApplied(const MachineSettings& settings) override {
-        const WebConfig config = webConfigOf(settings, reports_);
+        WebConfig config = webConfigOf(settings, reports_);
+        // Read each time, so that a renewed certificate is served from the next settings applied.
+        if (const QString unreadable = readTlsFiles(settings.webcert, settings.webkey, config);
+            !unreadable.isEmpty()) {
+            server_->stop();
+            config_ = {};
+            logEvent("vista ufficio non avviata: " + unreadable.toStdString() + "\r\n");
+            return;
+        }
         if (sameConfig(config, config_) && server_->running() == (config.port != 0))
             return;
         config_ = config;

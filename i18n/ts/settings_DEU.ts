@@ -353,6 +353,18 @@ Der Schlüssel wird nur jetzt angezeigt: kopieren und aufbewahren. Er gilt nach 
         <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
         <translation>&quot;%1&quot;: &quot;%2&quot; ist keine gültige IP-Adresse</translation>
     </message>
+    <message>
+        <source>Certificato HTTPS (file PEM)</source>
+        <translation>HTTPS-Zertifikat (PEM-Datei)</translation>
+    </message>
+    <message>
+        <source>Chiave HTTPS (file PEM)</source>
+        <translation>HTTPS-Schlüssel (PEM-Datei)</translation>
+    </message>
+    <message>
+        <source>HTTPS vuole sia il certificato sia la chiave, o nessuno dei due</source>
+        <translation>HTTPS braucht sowohl das Zertifikat als auch den Schlüssel, oder keines von beiden</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

@@ -353,6 +353,18 @@ The key is shown only now: copy it and keep it. It is valid after &quot;Save&quo
         <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
         <translation>&quot;%1&quot;: &quot;%2&quot; is not a valid IP address</translation>
     </message>
+    <message>
+        <source>Certificato HTTPS (file PEM)</source>
+        <translation>HTTPS certificate (PEM file)</translation>
+    </message>
+    <message>
+        <source>Chiave HTTPS (file PEM)</source>
+        <translation>HTTPS key (PEM file)</translation>
+    </message>
+    <message>
+        <source>HTTPS vuole sia il certificato sia la chiave, o nessuno dei due</source>
+        <translation>HTTPS needs both the certificate and the key, or neither</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

@@ -353,6 +353,18 @@ La clave se muestra solo ahora: cópiela y guárdela. Vale después de &quot;Gua
         <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
         <translation>&quot;%1&quot;: &quot;%2&quot; no es una dirección IP válida</translation>
     </message>
+    <message>
+        <source>Certificato HTTPS (file PEM)</source>
+        <translation>Certificado HTTPS (archivo PEM)</translation>
+    </message>
+    <message>
+        <source>Chiave HTTPS (file PEM)</source>
+        <translation>Clave HTTPS (archivo PEM)</translation>
+    </message>
+    <message>
+        <source>HTTPS vuole sia il certificato sia la chiave, o nessuno dei due</source>
+        <translation>HTTPS requiere tanto el certificado como la clave, o ninguno de los dos</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

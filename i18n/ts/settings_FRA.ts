@@ -353,6 +353,18 @@ La clé n&apos;est affichée que maintenant : copiez-la et conservez-la. Elle es
         <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
         <translation>&quot;%1&quot; : &quot;%2&quot; n&apos;est pas une adresse IP valide</translation>
     </message>
+    <message>
+        <source>Certificato HTTPS (file PEM)</source>
+        <translation>Certificat HTTPS (fichier PEM)</translation>
+    </message>
+    <message>
+        <source>Chiave HTTPS (file PEM)</source>
+        <translation>Clé HTTPS (fichier PEM)</translation>
+    </message>
+    <message>
+        <source>HTTPS vuole sia il certificato sia la chiave, o nessuno dei due</source>
+        <translation>HTTPS demande à la fois le certificat et la clé, ou aucun des deux</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

@@ -353,6 +353,18 @@ La chiave è mostrata solo ora: copiarla e conservarla. Vale dopo &quot;Salva&qu
         <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
         <translation>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</translation>
     </message>
+    <message>
+        <source>Certificato HTTPS (file PEM)</source>
+        <translation>Certificato HTTPS (file PEM)</translation>
+    </message>
+    <message>
+        <source>Chiave HTTPS (file PEM)</source>
+        <translation>Chiave HTTPS (file PEM)</translation>
+    </message>
+    <message>
+        <source>HTTPS vuole sia il certificato sia la chiave, o nessuno dei due</source>
+        <translation>HTTPS vuole sia il certificato sia la chiave, o nessuno dei due</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

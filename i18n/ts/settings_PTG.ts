@@ -353,6 +353,18 @@ A chave só é mostrada agora: copie-a e guarde-a. Vale depois de &quot;Guardar&
         <source>&quot;%1&quot;: &quot;%2&quot; non è un indirizzo IP valido</source>
         <translation>&quot;%1&quot;: &quot;%2&quot; não é um endereço IP válido</translation>
     </message>
+    <message>
+        <source>Certificato HTTPS (file PEM)</source>
+        <translation>Certificado HTTPS (ficheiro PEM)</translation>
+    </message>
+    <message>
+        <source>Chiave HTTPS (file PEM)</source>
+        <translation>Chave HTTPS (ficheiro PEM)</translation>
+    </message>
+    <message>
+        <source>HTTPS vuole sia il certificato sia la chiave, o nessuno dei due</source>
+        <translation>O HTTPS requer tanto o certificado como a chave, ou nenhum dos dois</translation>
+    </message>
 </context>
 <context>
     <name>TareMode</name>

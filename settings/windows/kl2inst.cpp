@@ -28,6 +28,8 @@ constexpr int kLines = 4;
 constexpr int kExits = 30;
 constexpr int kHighestControllerPort = 9;
 constexpr int kHighestReaderPort = 2;
+// A file's path, as long as Linux takes one.
+constexpr int kPathLength = 4095;
 
 QStringList numbers(int first, int last) {
     QStringList items;
@@ -283,14 +285,18 @@ QWidget* TInstallazione::buildWebAccess() {
     webPort_ = edit(QStringLiteral("webport"), 5);
     // The longest text of an IPv6 address, its last 32 bits written as IPv4.
     webBind_ = edit(QStringLiteral("webbind"), 45);
+    webCert_ = edit(QStringLiteral("webcert"), kPathLength);
+    webKey_ = edit(QStringLiteral("webkey"), kPathLength);
     auto* makeToken = texts_.add(new QPushButton(box), QT_TR_NOOP("Genera chiave"));
     makeToken->setObjectName(QStringLiteral("GeneraChiave"));
     makeToken->setAutoDefault(false);
     connect(makeToken, &QPushButton::clicked, this, &TInstallazione::makeWebToken);
     addRow(grid, 0, QT_TR_NOOP("Porta web"), webPort_);
     addRow(grid, 1, QT_TR_NOOP("Indirizzo web"), webBind_);
-    grid->addWidget(makeToken, 2, 0, 1, 2);
-    grid->setRowStretch(3, 1);
+    addRow(grid, 2, QT_TR_NOOP("Certificato HTTPS (file PEM)"), webCert_);
+    addRow(grid, 3, QT_TR_NOOP("Chiave HTTPS (file PEM)"), webKey_);
+    grid->addWidget(makeToken, 4, 0, 1, 2);
+    grid->setRowStretch(5, 1);
     return box;
 }
 

@@ -105,6 +105,8 @@ private:
     bool right_ = false;
     QLineEdit* webPort_ = nullptr;
     QLineEdit* webBind_ = nullptr;
+    QLineEdit* webCert_ = nullptr;
+    QLineEdit* webKey_ = nullptr;
     // The hash of the token made since fill; empty when none was.
     QString webTokenHash_;
 };

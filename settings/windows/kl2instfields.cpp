@@ -118,6 +118,8 @@ QString TInstallazione::refusedValues() const {
     if (!isBindAddress(webBind_->text()))
         refused << tr("\"%1\": \"%2\" non è un indirizzo IP valido")
                        .arg(tr("Indirizzo web"), webBind_->text());
+    if (webCert_->text().isEmpty() != webKey_->text().isEmpty())
+        refused << tr("HTTPS vuole sia il certificato sia la chiave, o nessuno dei due");
     if (refused.isEmpty())
         return {};
     return tr("Impostazioni non salvate, valori non ammessi:") + u'\n' + refused.join(u'\n');
@@ -143,6 +145,8 @@ void TInstallazione::fill(const MachineSettings& settings, bool magnetThreeStep,
         qualities_[line]->setCurrentIndex(settings.qualitaL[line]);
     tare_->setCurrentIndex(tareItemIndex(settings));
     webBind_->setText(settings.webbind);
+    webCert_->setText(settings.webcert);
+    webKey_->setText(settings.webkey);
     webTokenHash_.clear();
     right_ = settings.rotdirection;
     showDirection();
@@ -175,6 +179,8 @@ QString TInstallazione::readBack(MachineSettings& settings, bool& magnetThreeSte
     setTareFromItem(settings, tare_->currentIndex());
     settings.rotdirection = right_;
     settings.webbind = webBind_->text();
+    settings.webcert = webCert_->text();
+    settings.webkey = webKey_->text();
     if (!webTokenHash_.isEmpty())
         settings.webtoken = webTokenHash_;
     if (lines_->currentIndex() >= 0)

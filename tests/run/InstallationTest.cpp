@@ -269,7 +269,9 @@ TEST_F(Installation, ValueOutsideItsFieldIsRefusedAndNothingSaved) {
                  {"ritfc", "x", "\"ritardo FC\": \"x\" non è un valore intero valido"},
                  {"webport", "70000", "\"Porta web\": \"70000\" fuori dai limiti (da 0 a 65535)"},
                  {"webbind", "192.168.1.300",
-                  "\"Indirizzo web\": \"192.168.1.300\" non è un indirizzo IP valido"}};
+                  "\"Indirizzo web\": \"192.168.1.300\" non è un indirizzo IP valido"},
+                 {"webcert", "/etc/orv/cert.pem",
+                  "HTTPS vuole sia il certificato sia la chiave, o nessuno dei due"}};
     start();
     ASSERT_TRUE(queryUntil([&] { return state().connected && !state().reconfigure; }));
     const QByteArray before = settingsFile();
@@ -404,6 +406,8 @@ TEST_F(Installation, WebAccessIsStoredAndItsTokenShownOnceAndKeptOnlyAsAHash) {
         EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("webbind"))->text(), "127.0.0.1");
         type(dialog, QStringLiteral("webport"), QStringLiteral("8080"));
         type(dialog, QStringLiteral("webbind"), QStringLiteral("192.168.1.20"));
+        type(dialog, QStringLiteral("webcert"), QStringLiteral("/etc/orv/cert.pem"));
+        type(dialog, QStringLiteral("webkey"), QStringLiteral("/etc/orv/key.pem"));
         whenShown<QMessageBox>(window.get(), [&token](QMessageBox& box) {
             EXPECT_EQ(box.objectName(), QStringLiteral("ChiaveWeb"));
             EXPECT_TRUE(box.text().contains(QStringLiteral("mostrata solo ora")))
@@ -428,6 +432,8 @@ TEST_F(Installation, WebAccessIsStoredAndItsTokenShownOnceAndKeptOnlyAsAHash) {
     EXPECT_EQ(machineSettings().webbind, QStringLiteral("192.168.1.20"));
     EXPECT_EQ(storedValue("webport").text(), QStringLiteral("8080"));
     EXPECT_EQ(storedValue("webbind").text(), QStringLiteral("192.168.1.20"));
+    EXPECT_EQ(storedValue("webcert").text(), QStringLiteral("/etc/orv/cert.pem"));
+    EXPECT_EQ(storedValue("webkey").text(), QStringLiteral("/etc/orv/key.pem"));
     const QString hash = storedValue("webtoken").text();
     EXPECT_TRUE(webTokenMatches(hash, token)) << hash.toStdString();
     EXPECT_TRUE(log().contains("webtoken: changed")) << log().constData();
@@ -444,6 +450,7 @@ TEST_F(Installation, WebAccessIsStoredAndItsTokenShownOnceAndKeptOnlyAsAHash) {
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     const QByteArray backedUp = backup.readAll();
     EXPECT_TRUE(backedUp.contains("String(webbind)=192.168.1.20")) << backedUp.constData();
+    EXPECT_TRUE(backedUp.contains("String(webkey)=/etc/orv/key.pem")) << backedUp.constData();
     for (const QByteArray& written : {settingsFile(), log(), backedUp})
         EXPECT_FALSE(written.contains(token.toUtf8())) << written.constData();
     EXPECT_FALSE(backedUp.contains("webtoken"));
