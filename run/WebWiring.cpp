@@ -14,6 +14,7 @@
 #include "kl2main.h"
 #include "printboll.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <optional>
@@ -25,13 +26,16 @@ WebConfig webConfigOf(const MachineSettings& settings, const WebReports& reports
     config.port = settings.webport;
     config.bindAddress = settings.webbind;
     config.tokenHash = settings.webtoken;
+    // The pages' texts come from the modules beside the program, as the windows' do.
+    config.modulesFolder = QCoreApplication::applicationDirPath();
+    config.language = settings.langinterface;
     config.reports = reports;
     return config;
 }
 
 bool sameConfig(const WebConfig& a, const WebConfig& b) {
     return a.port == b.port && a.bindAddress == b.bindAddress && a.tokenHash == b.tokenHash &&
-           a.certificatePem == b.certificatePem && a.keyPem == b.keyPem;
+           a.language == b.language && a.certificatePem == b.certificatePem && a.keyPem == b.keyPem;
 }
 
 // Owns the board and the server for the window's life; the server's thread ends before the
