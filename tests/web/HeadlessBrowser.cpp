@@ -88,8 +88,8 @@ bool HeadlessBrowser::start() {
     page_.open(pageUrl);
     if (!QTest::qWaitFor([this] { return page_.state() == QAbstractSocket::ConnectedState; },
                          kAnswerMs)) {
-        problem_ = QStringLiteral("the page's DevTools socket did not open: ") +
-                   page_.errorString() + pageUrl.toString() + QString::number(process_.state());
+        problem_ =
+            QStringLiteral("the page's DevTools socket did not open: ") + page_.errorString();
         return false;
     }
     return true;
