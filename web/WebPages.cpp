@@ -37,6 +37,13 @@ WebPages::WebPages(QHttpServer& http, const LiveSnapshotBoard& board, const WebC
     http.route(QStringLiteral("/"), Method::Get, [this](const QHttpServerRequest& request) {
         return guard_(request, [] { return file(QStringLiteral("live.html")); });
     });
+    for (const char* page : {"notes", "producers"})
+        http.route(QStringLiteral("/") + QLatin1String(page), Method::Get,
+                   [this, page](const QHttpServerRequest& request) {
+                       return guard_(request, [page] {
+                           return file(QLatin1String(page) + QStringLiteral(".html"));
+                       });
+                   });
     http.route(QStringLiteral("/static/<arg>"), Method::Get,
                [this](const QString& name, const QHttpServerRequest& request) {
                    return guard_(request, [&name] { return file(name); });

@@ -14,6 +14,8 @@
 // answer goes through the server's access check, as the API's do.
 //
 //   /                 the live page
+//   /notes            the lots and delivery notes page
+//   /producers        the producers page with a producer's statement
 //   /static/<file>    the pages' shared frame, scripts and styles
 //   /texts?lang=en,de the texts of the first language that can be shown (WebTexts)
 //   /api/v1/live      the live page's WebSocket (LiveFeed); a plain request is answered 426

@@ -91,5 +91,93 @@
         <source>Nessuna lettura finora</source>
         <translation>Noch keine Messung</translation>
     </message>
+    <message>
+        <source>Dal</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Produttore</source>
+        <translation>Erzeuger</translation>
+    </message>
+    <message>
+        <source>Tutti i produttori</source>
+        <translation>Alle Erzeuger</translation>
+    </message>
+    <message>
+        <source>Esporta il periodo</source>
+        <translation>Zeitraum exportieren</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Bolla N.</source>
+        <translation>Lieferschein-Nr.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Codice a barre</source>
+        <translation>Strichcode</translation>
+    </message>
+    <message>
+        <source>Totale partita kg</source>
+        <translation>Partiesumme kg</translation>
+    </message>
+    <message>
+        <source>Nessuna bolla nel periodo</source>
+        <translation>Keine Lieferscheine im Zeitraum</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Zurück zur Liste</translation>
+    </message>
+    <message>
+        <source>Scarica il PDF</source>
+        <translation>PDF herunterladen</translation>
+    </message>
+    <message>
+        <source>Bolla</source>
+        <translation>Lieferschein</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>Grammi</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Lettura non riuscita</source>
+        <translation>Lesen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Bolle del periodo</source>
+        <translation>Lieferscheine des Zeitraums</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,93 @@
         <source>Nessuna lettura finora</source>
         <translation>Καμία ανάγνωση ακόμη</translation>
     </message>
+    <message>
+        <source>Dal</source>
+        <translation>Από</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Έως</translation>
+    </message>
+    <message>
+        <source>Produttore</source>
+        <translation>Παραγωγός</translation>
+    </message>
+    <message>
+        <source>Tutti i produttori</source>
+        <translation>Όλοι οι παραγωγοί</translation>
+    </message>
+    <message>
+        <source>Esporta il periodo</source>
+        <translation>Εξαγωγή της περιόδου</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Αριθμός</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Bolla N.</source>
+        <translation>Αρ. δελτίου</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Codice a barre</source>
+        <translation>Γραμμωτός κώδικας</translation>
+    </message>
+    <message>
+        <source>Totale partita kg</source>
+        <translation>Σύνολο παρτίδας kg</translation>
+    </message>
+    <message>
+        <source>Nessuna bolla nel periodo</source>
+        <translation>Κανένα δελτίο στην περίοδο</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Επιστροφή στη λίστα</translation>
+    </message>
+    <message>
+        <source>Scarica il PDF</source>
+        <translation>Λήψη του PDF</translation>
+    </message>
+    <message>
+        <source>Bolla</source>
+        <translation>Δελτίο</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Περιγραφή</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Σημείωση</translation>
+    </message>
+    <message>
+        <source>Grammi</source>
+        <translation>Γραμμάρια</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Σύνολο</translation>
+    </message>
+    <message>
+        <source>Lettura non riuscita</source>
+        <translation>Η ανάγνωση απέτυχε</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Κωδικός</translation>
+    </message>
+    <message>
+        <source>Bolle del periodo</source>
+        <translation>Δελτία της περιόδου</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,93 @@
         <source>Nessuna lettura finora</source>
         <translation>No reading yet</translation>
     </message>
+    <message>
+        <source>Dal</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Produttore</source>
+        <translation>Grower</translation>
+    </message>
+    <message>
+        <source>Tutti i produttori</source>
+        <translation>All growers</translation>
+    </message>
+    <message>
+        <source>Esporta il periodo</source>
+        <translation>Export the period</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Bolla N.</source>
+        <translation>Delivery note no.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Codice a barre</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Totale partita kg</source>
+        <translation>Lot total kg</translation>
+    </message>
+    <message>
+        <source>Nessuna bolla nel periodo</source>
+        <translation>No delivery notes in the period</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Back to the list</translation>
+    </message>
+    <message>
+        <source>Scarica il PDF</source>
+        <translation>Download the PDF</translation>
+    </message>
+    <message>
+        <source>Bolla</source>
+        <translation>Delivery note</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Grammi</source>
+        <translation>Grams</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Lettura non riuscita</source>
+        <translation>Reading failed</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Bolle del periodo</source>
+        <translation>Delivery notes of the period</translation>
+    </message>
 </context>
 </TS>

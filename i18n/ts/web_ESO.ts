@@ -91,5 +91,93 @@
         <source>Nessuna lettura finora</source>
         <translation>Ninguna lectura todavía</translation>
     </message>
+    <message>
+        <source>Dal</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Produttore</source>
+        <translation>Productor</translation>
+    </message>
+    <message>
+        <source>Tutti i produttori</source>
+        <translation>Todos los productores</translation>
+    </message>
+    <message>
+        <source>Esporta il periodo</source>
+        <translation>Exportar el periodo</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Bolla N.</source>
+        <translation>Albarán n.º</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Codice a barre</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Totale partita kg</source>
+        <translation>Total partida kg</translation>
+    </message>
+    <message>
+        <source>Nessuna bolla nel periodo</source>
+        <translation>Ningún albarán en el periodo</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Volver a la lista</translation>
+    </message>
+    <message>
+        <source>Scarica il PDF</source>
+        <translation>Descargar el PDF</translation>
+    </message>
+    <message>
+        <source>Bolla</source>
+        <translation>Albarán</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Grammi</source>
+        <translation>Gramos</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Lettura non riuscita</source>
+        <translation>Lectura fallida</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Bolle del periodo</source>
+        <translation>Albaranes del periodo</translation>
+    </message>
 </context>
 </TS>

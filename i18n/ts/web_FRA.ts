@@ -91,5 +91,93 @@
         <source>Nessuna lettura finora</source>
         <translation>Aucune lecture pour l&apos;instant</translation>
     </message>
+    <message>
+        <source>Dal</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Produttore</source>
+        <translation>Producteur</translation>
+    </message>
+    <message>
+        <source>Tutti i produttori</source>
+        <translation>Tous les producteurs</translation>
+    </message>
+    <message>
+        <source>Esporta il periodo</source>
+        <translation>Exporter la période</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Bolla N.</source>
+        <translation>Bon de livraison n°</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Codice a barre</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Totale partita kg</source>
+        <translation>Total du lot kg</translation>
+    </message>
+    <message>
+        <source>Nessuna bolla nel periodo</source>
+        <translation>Aucun bon de livraison dans la période</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Retour à la liste</translation>
+    </message>
+    <message>
+        <source>Scarica il PDF</source>
+        <translation>Télécharger le PDF</translation>
+    </message>
+    <message>
+        <source>Bolla</source>
+        <translation>Bon de livraison</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Grammi</source>
+        <translation>Grammes</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Lettura non riuscita</source>
+        <translation>Lecture échouée</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Bolle del periodo</source>
+        <translation>Bons de livraison de la période</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,93 @@
         <source>Nessuna lettura finora</source>
         <translation>Nessuna lettura finora</translation>
     </message>
+    <message>
+        <source>Dal</source>
+        <translation>Dal</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Produttore</source>
+        <translation>Produttore</translation>
+    </message>
+    <message>
+        <source>Tutti i produttori</source>
+        <translation>Tutti i produttori</translation>
+    </message>
+    <message>
+        <source>Esporta il periodo</source>
+        <translation>Esporta il periodo</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Bolla N.</source>
+        <translation>Bolla N.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Codice a barre</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Totale partita kg</source>
+        <translation>Totale partita kg</translation>
+    </message>
+    <message>
+        <source>Nessuna bolla nel periodo</source>
+        <translation>Nessuna bolla nel periodo</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Torna all&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Scarica il PDF</source>
+        <translation>Scarica il PDF</translation>
+    </message>
+    <message>
+        <source>Bolla</source>
+        <translation>Bolla</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Grammi</source>
+        <translation>Grammi</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Lettura non riuscita</source>
+        <translation>Lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Bolle del periodo</source>
+        <translation>Bolle del periodo</translation>
+    </message>
 </context>
 </TS>

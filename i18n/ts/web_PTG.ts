@@ -91,5 +91,93 @@
         <source>Nessuna lettura finora</source>
         <translation>Nenhuma leitura até agora</translation>
     </message>
+    <message>
+        <source>Dal</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Produttore</source>
+        <translation>Produtor</translation>
+    </message>
+    <message>
+        <source>Tutti i produttori</source>
+        <translation>Todos os produtores</translation>
+    </message>
+    <message>
+        <source>Esporta il periodo</source>
+        <translation>Exportar o período</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Bolla N.</source>
+        <translation>Guia n.º</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Codice a barre</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Totale partita kg</source>
+        <translation>Total do lote kg</translation>
+    </message>
+    <message>
+        <source>Nessuna bolla nel periodo</source>
+        <translation>Nenhuma guia no período</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Voltar à lista</translation>
+    </message>
+    <message>
+        <source>Scarica il PDF</source>
+        <translation>Descarregar o PDF</translation>
+    </message>
+    <message>
+        <source>Bolla</source>
+        <translation>Guia</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Grammi</source>
+        <translation>Gramas</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Lettura non riuscita</source>
+        <translation>Leitura falhada</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Bolle del periodo</source>
+        <translation>Guias do período</translation>
+    </message>
 </context>
 </TS>
