@@ -32,12 +32,18 @@ StatusPanels::StatusPanels(QStatusBar* bar)
 }
 
 void StatusPanels::setText(int panel, const QString& text) {
-    forgetTranslatedText(label(panel));
+    // Only a panel that holds a translated text has one to forget: the tick sets the reject
+    // station's panel ten times a second, and would look the property up by name each time.
+    if (translated_[panel - 1]) {
+        forgetTranslatedText(label(panel));
+        translated_[panel - 1] = false;
+    }
     label(panel)->setText(text);
 }
 
 void StatusPanels::setTranslatedText(int panel, const char* context, const char* source) {
     ::setTranslatedText(label(panel), context, source);
+    translated_[panel - 1] = true;
 }
 
 QString StatusPanels::text(int panel) const {

@@ -37,4 +37,6 @@ private:
     QLabel* label(int panel) const { return labels_[panel - 1]; }
 
     std::array<QLabel*, 5> labels_{};
+    // Which panels show a translated text, set again when the language changes.
+    std::array<bool, 5> translated_{};
 };
