@@ -6,6 +6,7 @@
 #include "LiveSnapshot.h"
 #include "MachineSettings.h"
 #include "NumberText.h"
+#include "OperatorBoxes.h"
 #include "RegionalFormats.h"
 #include "StatusPanels.h"
 #include "TlsCredentials.h"
@@ -72,7 +73,7 @@ public:
             !unreadable.isEmpty()) {
             server_->stop();
             config_ = {};
-            logEvent("vista ufficio non avviata: " + unreadable.toStdString() + "\r\n");
+            notStarted(unreadable);
             return;
         }
         if (sameConfig(config, config_) && server_->running() == (config.port != 0))
@@ -103,7 +104,14 @@ private:
             logEvent("vista ufficio su " + config_.bindAddress.toStdString() + ":" +
                      std::to_string(started.port) + "\r\n");
         } else if (!started.problem.isEmpty())
-            logEvent("vista ufficio non avviata: " + started.problem.toStdString() + "\r\n");
+            notStarted(started.problem);
+    }
+
+    // In the log and before the technician who just saved the settings, as a settings file that
+    // cannot be read is: the office would otherwise find the view gone with no one knowing why.
+    void notStarted(const QString& problem) {
+        logEvent("vista ufficio non avviata: " + problem.toStdString() + "\r\n");
+        window_.boxes().error(TMain::tr("Vista ufficio non avviata: %1").arg(problem));
     }
 
     // What the operator's screen shows now.

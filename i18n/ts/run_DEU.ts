@@ -577,6 +577,10 @@ Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest di
         <source>Trasf.  Programma Kl2 = %1 %</source>
         <translation>Übertr.  Programm Kl2 = %1 %</translation>
     </message>
+    <message>
+        <source>Vista ufficio non avviata: %1</source>
+        <translation>Büroansicht nicht gestartet: %1</translation>
+    </message>
 </context>
 <context>
     <name>TotalsPage</name>

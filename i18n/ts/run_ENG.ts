@@ -577,6 +577,10 @@ The totals were not zeroed. Once the cause is removed, press F9: it reads the sa
         <source>Trasf.  Programma Kl2 = %1 %</source>
         <translation>Transf.  Program Kl2 = %1 %</translation>
     </message>
+    <message>
+        <source>Vista ufficio non avviata: %1</source>
+        <translation>Office view not started: %1</translation>
+    </message>
 </context>
 <context>
     <name>TotalsPage</name>

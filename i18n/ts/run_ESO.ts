@@ -577,6 +577,10 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
         <source>Trasf.  Programma Kl2 = %1 %</source>
         <translation>Transf.  Programa Kl2 = %1 %</translation>
     </message>
+    <message>
+        <source>Vista ufficio non avviata: %1</source>
+        <translation>Vista de oficina no iniciada: %1</translation>
+    </message>
 </context>
 <context>
     <name>TotalsPage</name>

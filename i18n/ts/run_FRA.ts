@@ -577,6 +577,10 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
         <source>Trasf.  Programma Kl2 = %1 %</source>
         <translation>Transf.  Programme Kl2 = %1 %</translation>
     </message>
+    <message>
+        <source>Vista ufficio non avviata: %1</source>
+        <translation>Vue bureau non démarrée : %1</translation>
+    </message>
 </context>
 <context>
     <name>TotalsPage</name>

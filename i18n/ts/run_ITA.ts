@@ -577,6 +577,10 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <source>Trasf.  Programma Kl2 = %1 %</source>
         <translation>Trasf.  Programma Kl2 = %1 %</translation>
     </message>
+    <message>
+        <source>Vista ufficio non avviata: %1</source>
+        <translation>Vista ufficio non avviata: %1</translation>
+    </message>
 </context>
 <context>
     <name>TotalsPage</name>

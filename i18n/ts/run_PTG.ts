@@ -577,6 +577,10 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
         <source>Trasf.  Programma Kl2 = %1 %</source>
         <translation>Transf.  Programa Kl2 = %1 %</translation>
     </message>
+    <message>
+        <source>Vista ufficio non avviata: %1</source>
+        <translation>Vista do escritório não iniciada: %1</translation>
+    </message>
 </context>
 <context>
     <name>TotalsPage</name>

@@ -427,7 +427,10 @@ TEST_F(Installation, WebAccessIsStoredAndItsTokenShownOnceAndKeptOnlyAsAHash) {
         save(dialog);
     }));
     ASSERT_FALSE(token.isEmpty());
-    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    // The files named are not on this PC: the technician learns at once that the view is off.
+    ASSERT_EQ(boxes.errors.size(), 1) << boxes.errors.join('\n').toStdString();
+    EXPECT_TRUE(boxes.errors[0].startsWith("Vista ufficio non avviata: cannot read /etc/orv/"))
+        << boxes.errors[0].toStdString();
     EXPECT_EQ(machineSettings().webport, 8080);
     EXPECT_EQ(machineSettings().webbind, QStringLiteral("192.168.1.20"));
     EXPECT_EQ(storedValue("webport").text(), QStringLiteral("8080"));

@@ -52,6 +52,9 @@ TEST_F(OfficeViewOverHttps, AKeyFileThatCannotBeReadKeepsTheViewOffAndTheLogSays
         << log().constData();
     HttpConnection plain(port);
     EXPECT_FALSE(plain.connected()) << "no plain HTTP in its place";
+    ASSERT_EQ(boxes.errors.size(), 1) << "the technician is told, not only the log";
+    EXPECT_TRUE(boxes.errors[0].startsWith("Vista ufficio non avviata: cannot read " + missing))
+        << boxes.errors[0].toStdString();
 }
 
 } // namespace

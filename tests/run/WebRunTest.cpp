@@ -68,4 +68,16 @@ TEST_F(OfficeViewOfTheRun, NotesAreReadFromTheRunsArchive) {
     EXPECT_EQ(reply.json().array()[0].toObject()["bolla"].toString(), "B-77");
 }
 
+TEST_F(OfficeViewOfTheRun, APortInUseIsShownAsTheSettingsAreApplied) {
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+    start(QStringLiteral("\"webport\"=\"%1\"\n").arg(holder.serverPort()));
+    ASSERT_EQ(boxes.errors.size(), 1);
+    EXPECT_TRUE(boxes.errors[0].startsWith(
+        QStringLiteral("Vista ufficio non avviata: cannot listen on 127.0.0.1 port %1: ")
+            .arg(holder.serverPort())))
+        << boxes.errors[0].toStdString();
+    EXPECT_TRUE(log().contains("vista ufficio non avviata: cannot listen")) << log().constData();
+}
+
 } // namespace
