@@ -103,10 +103,14 @@ void GuardedTcpServer::watch(QTcpSocket* socket) {
     // Connected before the HTTP server connects its own, so this sees each chunk first.
     auto size = std::make_shared<RequestSizeLimit>(limits_.maxHeadBytes, limits_.maxBodyBytes);
     connect(socket, &QTcpSocket::readyRead, socket, [socket, idle, size] {
-        idle->start();
         const RequestSize verdict = size->take(socket->peek(socket->bytesAvailable()));
-        if (verdict == RequestSize::Within)
+        if (verdict == RequestSize::Within) {
+            // A request must come whole within the idle time: one trickled a byte at a time
+            // would otherwise hold its place for ever.
+            if (!size->midRequest())
+                idle->start();
             return;
+        }
         socket->readAll();
         disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
         switch (verdict) {

@@ -13,8 +13,10 @@ class QHostAddress;
 // cap is answered 503 and closed, a connection that stays silent past the idle time-out is
 // closed, and one whose request line and headers pass the size limit is answered 431 (413 a
 // body announced beyond its limit, 411 one of no stated length) and closed before the HTTP server
-// sees a byte of it. A connection counts until its socket is gone, one the HTTP server hands
-// over as a WebSocket too (it then disconnects every signal of the socket).
+// sees a byte of it. A request's line, headers and body must all come within the idle time, so
+// that a client trickling them a byte at a time is closed too. A connection counts until its socket
+// is gone, one the HTTP server hands over as a WebSocket too (it then disconnects every signal of
+// the socket).
 class GuardedTcpServer : public QTcpServer {
 public:
     explicit GuardedTcpServer(const WebLimits& limits, QObject* parent = nullptr);

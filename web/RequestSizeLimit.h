@@ -23,6 +23,8 @@ public:
 
     // Anything but Within from the byte that broke a limit on, for good.
     RequestSize take(QByteArrayView bytes);
+    // Whether a request's head or body has begun and not yet ended.
+    bool midRequest() const { return headBytes_ > 0 || bodyLeft_ > 0; }
 
 private:
     void headLineEnded();

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTcpSocket>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -181,6 +182,30 @@ TEST_F(WebGuard, ASilentConnectionIsClosedAfterTheIdleTime) {
     HttpConnection silent(port);
     ASSERT_TRUE(silent.connected());
     EXPECT_TRUE(silent.closedByServer());
+}
+
+// Slowloris: each byte alone comes well within the idle time, the request never whole.
+TEST_F(WebGuard, ARequestTrickledAByteAtATimeIsClosedAfterTheIdleTime) {
+    WebLimits limits;
+    limits.idleTimeout = std::chrono::milliseconds(300);
+    const quint16 port = served->serve(ServedArchive::loopback(), limits);
+    ASSERT_NE(port, 0);
+    const QByteArray head =
+        "GET /api/v1/producers HTTP/1.1\r\nHost: localhost\r\nX-Slow: " + QByteArray(100, 's') +
+        "\r\n\r\n";
+    QTcpSocket slow;
+    slow.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(slow.waitForConnected(5000));
+    qsizetype sent = 0;
+    // A byte every 50 ms: the whole head would take five seconds.
+    while (sent < head.size() && slow.state() == QAbstractSocket::ConnectedState) {
+        slow.write(head.mid(sent++, 1));
+        slow.waitForBytesWritten(1000);
+        slow.waitForDisconnected(50);
+    }
+    EXPECT_LT(sent, head.size()) << "the trickled request was taken whole";
+    EXPECT_TRUE(slow.state() == QAbstractSocket::UnconnectedState ||
+                slow.waitForDisconnected(5000));
 }
 
 TEST_F(WebGuard, AnAddressThatIsNoAddressIsReported) {
