@@ -14,16 +14,20 @@ namespace {
 
 // Some twenty snapshots a client has not taken yet.
 constexpr qint64 kMaxUnsent = 64 * 1024;
+// What a page may send: the feed reads nothing from it.
+constexpr quint64 kMaxIncoming = 1024;
 
 } // namespace
 
 LiveFeed::LiveFeed(QAbstractHttpServer& http, const LiveSnapshotBoard& board, Admission admits,
-                   std::chrono::milliseconds lookEvery)
+                   std::chrono::milliseconds pingEvery, std::chrono::milliseconds lookEvery)
     : http_(http)
     , board_(board)
     , admits_(std::move(admits)) {
     look_.setInterval(lookEvery);
     connect(&look_, &QTimer::timeout, this, &LiveFeed::sendNewer);
+    ping_.setInterval(pingEvery);
+    connect(&ping_, &QTimer::timeout, this, &LiveFeed::ping);
     connect(&http_, &QAbstractHttpServer::newWebSocketConnection, this, &LiveFeed::accept);
 }
 
@@ -47,6 +51,9 @@ void LiveFeed::accept() {
         QWebSocket* socket = http_.nextPendingWebSocketConnection().release();
         socket->setParent(this);
         connect(socket, &QWebSocket::disconnected, this, [this, socket] { forget(socket); });
+        // Nothing a page sends is read: a message that would pile up is refused at once.
+        socket->setMaxAllowedIncomingFrameSize(kMaxIncoming);
+        socket->setMaxAllowedIncomingMessageSize(kMaxIncoming);
         const QNetworkRequest& handshake = socket->request();
         if (socket->requestUrl().path() != QLatin1String(kPath) ||
             !admits_(handshake.rawHeader("Authorization"), handshake.rawHeader("Cookie"))) {
@@ -58,8 +65,11 @@ void LiveFeed::accept() {
         for (QTcpServer* server : http_.servers())
             if (auto* guarded = dynamic_cast<GuardedTcpServer*>(server))
                 guarded->keepOpen(socket->peerAddress(), socket->peerPort());
+        connect(socket, &QWebSocket::pong, this, [this, socket] { unanswered_.erase(socket); });
         clients_.push_back(socket);
         look_.start();
+        if (!ping_.isActive())
+            ping_.start();
         if (const auto snapshot = board_.current())
             send(socket, QString::fromUtf8(message(*snapshot)));
     }
@@ -75,6 +85,17 @@ void LiveFeed::sendNewer() {
         send(socket, text);
 }
 
+void LiveFeed::ping() {
+    for (QWebSocket* socket : std::vector(clients_)) {
+        if (unanswered_.count(socket) > 0) {
+            socket->abort();
+            continue;
+        }
+        unanswered_.insert(socket);
+        socket->ping();
+    }
+}
+
 void LiveFeed::send(QWebSocket* socket, const QString& message) {
     if (socket->bytesToWrite() > kMaxUnsent) {
         socket->abort();
@@ -87,9 +108,11 @@ void LiveFeed::forget(QWebSocket* socket) {
     const auto found = std::find(clients_.begin(), clients_.end(), socket);
     if (found != clients_.end())
         clients_.erase(found);
+    unanswered_.erase(socket);
     socket->deleteLater();
     if (clients_.empty()) {
         look_.stop();
+        ping_.stop();
         sent_.reset();
     }
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QAbstractHttpServer;
@@ -16,7 +17,9 @@ class QWebSocket;
 // The live page's WebSocket: each client admitted gets the latest status and totals at once,
 // then every snapshot the run publishes after it. A client not admitted is closed with the
 // policy-violation code. The board is looked at only while a client is connected, a few times a
-// second: with none, nothing here wakes, and the run's publishing costs what it did.
+// second: with none, nothing here wakes, and the run's publishing costs what it did. A client is
+// pinged every pingEvery (a browser answers by itself); one that did not answer the last ping is
+// dropped, so a peer gone without closing frees its place within two pings.
 class LiveFeed : public QObject {
 public:
     static constexpr char kPath[] = "/api/v1/live";
@@ -25,6 +28,7 @@ public:
         std::function<bool(const QByteArray& authorization, const QByteArray& cookie)>;
 
     LiveFeed(QAbstractHttpServer& http, const LiveSnapshotBoard& board, Admission admits,
+             std::chrono::milliseconds pingEvery,
              std::chrono::milliseconds lookEvery = std::chrono::milliseconds(250));
     ~LiveFeed() override;
 
@@ -34,6 +38,7 @@ public:
 private:
     void accept();
     void sendNewer();
+    void ping();
     // Sends to one client; one whose unsent messages pile up (a stalled browser) is dropped.
     void send(QWebSocket* socket, const QString& message);
     void forget(QWebSocket* socket);
@@ -42,6 +47,9 @@ private:
     const LiveSnapshotBoard& board_;
     Admission admits_;
     QTimer look_;
+    QTimer ping_;
     std::vector<QWebSocket*> clients_;
+    // Pinged and not heard from since.
+    std::set<QWebSocket*> unanswered_;
     std::shared_ptr<const LiveSnapshot> sent_;
 };

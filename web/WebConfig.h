@@ -38,6 +38,9 @@ struct WebLimits {
     // The body of the one request that has one, the login form.
     int maxBodyBytes = 4 * 1024;
     std::chrono::milliseconds idleTimeout{30000};
+    // A live page is pinged this often; one that did not answer the last ping is dropped, since a
+    // phone gone out of the Wi-Fi's range would otherwise hold its place until TCP gives up.
+    std::chrono::milliseconds livePing{15000};
     // Sessions opened by the login page, held in memory: the oldest goes when a new one finds
     // the cap reached.
     int maxSessions = 32;

@@ -29,10 +29,10 @@ bool asksForWebSocket(const QHttpServerRequest& request) {
 } // namespace
 
 WebPages::WebPages(QHttpServer& http, const LiveSnapshotBoard& board, const WebConfig& config,
-                   LiveFeed::Admission admits, Guard guard)
+                   const WebLimits& limits, LiveFeed::Admission admits, Guard guard)
     : guard_(std::move(guard))
     , texts_(config.modulesFolder, config.language)
-    , feed_(http, board, std::move(admits)) {
+    , feed_(http, board, std::move(admits), limits.livePing) {
     using Method = QHttpServerRequest::Method;
     http.route(QStringLiteral("/"), Method::Get, [this](const QHttpServerRequest& request) {
         return guard_(request, [] { return file(QStringLiteral("live.html")); });

@@ -119,7 +119,7 @@ void WebService::addRoutes() {
     http_.route(QStringLiteral("/logout"), Method::Get | Method::Post,
                 [this](const QHttpServerRequest& request) { return logOut(request); });
     pages_ = std::make_unique<WebPages>(
-        http_, board_, config_,
+        http_, board_, config_, limits_,
         [this](auto& authorization, auto& cookie) { return access_.admits(authorization, cookie); },
         [this](auto& request, auto& answer) { return guarded(request, answer); });
     // Later pages go here, each behind guarded() like these.

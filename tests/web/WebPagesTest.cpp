@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWebSocket>
@@ -377,6 +378,47 @@ TEST_F(WebPages, AClientGoneMidSendCostsTheServerNothing) {
             publish(served->board, snapshotAt(second, round * 100 + second));
     }
     EXPECT_EQ(statusOnceAPlaceIsFree(port), 200);
+}
+
+// A live page's peer gone without a word (a phone walked out of the Wi-Fi's range): its socket
+// still stands here, but it answers no ping.
+TEST_F(WebPages, ALivePeerThatAnswersNoPingIsDroppedAndItsPlaceFreed) {
+    WebLimits limits;
+    limits.maxClients = 2;
+    limits.livePing = std::chrono::milliseconds(200);
+    const quint16 port = served->serve(ServedArchive::loopback(), limits);
+    ASSERT_NE(port, 0);
+    publish(served->board, snapshotAt(1, 5));
+    LiveClient answering(port); // a browser answers pings by itself, as QWebSocket does
+    ASSERT_TRUE(answering.received(1));
+
+    QTcpSocket vanished;
+    vanished.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(vanished.waitForConnected(kWait));
+    vanished.write("GET /api/v1/live HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                   "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                   "Sec-WebSocket-Version: 13\r\n\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vanished.bytesAvailable() > 12; }, kWait));
+    ASSERT_TRUE(vanished.peek(12).startsWith("HTTP/1.1 101")) << vanished.peek(100).data();
+    EXPECT_EQ(httpGet(port, "/api/v1/status").status, 503) << "both places are taken";
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return vanished.state() == QAbstractSocket::UnconnectedState; }, kWait));
+    EXPECT_FALSE(answering.closed) << "a page that answers is kept";
+    publish(served->board, snapshotAt(2, 6));
+    EXPECT_TRUE(answering.received(2));
+    EXPECT_EQ(statusOnceAPlaceIsFree(port), 200);
+}
+
+TEST_F(WebPages, ALivePageSendingMoreThanTheFeedTakesIsClosed) {
+    const quint16 port = served->serve();
+    ASSERT_NE(port, 0);
+    publish(served->board, snapshotAt(1, 5));
+    LiveClient client(port);
+    ASSERT_TRUE(client.received(1));
+    client.socket.sendBinaryMessage(QByteArray(256 * 1024, 'x'));
+    ASSERT_TRUE(client.closedByServer());
+    EXPECT_EQ(client.socket.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
 }
 
 } // namespace
