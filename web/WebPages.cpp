@@ -2,11 +2,13 @@
 
 #include "ApiJson.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -46,7 +48,9 @@ WebPages::WebPages(QHttpServer& http, const LiveSnapshotBoard& board, const WebC
                    });
     http.route(QStringLiteral("/static/<arg>"), Method::Get,
                [this](const QString& name, const QHttpServerRequest& request) {
-                   return guard_(request, [&name] { return file(name); });
+                   return guard_(request, [&name, &request] {
+                       return staticFile(name, request.value("If-None-Match"));
+                   });
                });
     http.route(QStringLiteral("/texts"), Method::Get, [this](const QHttpServerRequest& request) {
         return guard_(request, [this, &request] { return texts(request); });
@@ -80,6 +84,25 @@ QHttpServerResponse WebPages::file(const QString& name) {
         answer.setHeader("Content-Security-Policy",
                          "default-src 'self'; style-src 'self' 'unsafe-inline'; "
                          "frame-ancestors 'none'");
+    return answer;
+}
+
+QHttpServerResponse WebPages::staticFile(const QString& name, const QByteArray& ifNoneMatch) {
+    QHttpServerResponse answer = file(name);
+    if (answer.statusCode() != Status::Ok)
+        return answer;
+    const QByteArray tag =
+        '"' +
+        QCryptographicHash::hash(answer.data(), QCryptographicHash::Sha256).toHex(0).left(32) + '"';
+    const QList<QByteArray> held = ifNoneMatch.split(',');
+    const bool unchanged = std::any_of(
+        held.begin(), held.end(), [&tag](const QByteArray& one) { return one.trimmed() == tag; });
+    if (unchanged)
+        answer = QHttpServerResponse(Status::NotModified);
+    answer.setHeader("ETag", tag);
+    // Kept by the browser, asked again each time: a page load costs a few 304s instead of Chart.js
+    // whole, and a program with other files is never served from an old copy.
+    answer.setHeader("Cache-Control", "private, no-cache");
     return answer;
 }
 

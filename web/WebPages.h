@@ -30,6 +30,9 @@ public:
 
     // A file of the pages by name, with its Content-Type; 404 for any other name.
     static QHttpServerResponse file(const QString& name);
+    // A file of /static/: with its ETag, cached by the browser and asked for again each time, 304
+    // when the browser holds it already.
+    static QHttpServerResponse staticFile(const QString& name, const QByteArray& ifNoneMatch);
 
 private:
     QHttpServerResponse texts(const QHttpServerRequest& request);

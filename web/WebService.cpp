@@ -174,7 +174,10 @@ QHttpServerResponse WebService::guarded(const QHttpServerRequest& request, const
     } else {
         response = seeOther("/login");
     }
-    response.setHeader("Cache-Control", "no-store");
+    // Only a file of the pages says otherwise: every answer with data, and every refusal, is not
+    // kept.
+    if (!response.hasHeader("Cache-Control"))
+        response.setHeader("Cache-Control", "no-store");
     return response;
 }
 

@@ -130,6 +130,34 @@ TEST_F(WebPages, PagesAndTheirFilesAreServedWithTheirTypes) {
         EXPECT_EQ(httpGet(port, missing).status, 404) << missing;
 }
 
+TEST_F(WebPages, TheBrowserKeepsStaticFilesAndAsksAgainButKeepsNoPageOrData) {
+    const quint16 port = served->serve();
+    ASSERT_NE(port, 0);
+    const HttpReply chart = httpGet(port, "/static/chart.min.js");
+    ASSERT_EQ(chart.status, 200);
+    const QByteArray headers = chart.headers.toLower();
+    EXPECT_TRUE(headers.contains("\ncache-control: private, no-cache")) << headers.data();
+    const qsizetype at = headers.indexOf("\netag: ");
+    ASSERT_GE(at, 0) << headers.data();
+    const QByteArray tag = chart.headers.mid(at + 7, headers.indexOf('\r', at) - at - 7);
+
+    const HttpReply held = httpGet(port, "/static/chart.min.js", "If-None-Match: " + tag + "\r\n");
+    EXPECT_EQ(held.status, 304);
+    EXPECT_TRUE(held.body.isEmpty());
+    EXPECT_EQ(httpGet(port, "/static/frame.js", "If-None-Match: " + tag + "\r\n").status, 200)
+        << "another file's tag";
+
+    publish(served->board, snapshotAt(1, 5));
+    for (const char* target : {"/", "/notes", "/api/v1/status", "/api/v1/producers",
+                               "/texts?lang=en", "/static/nothing.js"}) {
+        SCOPED_TRACE(target);
+        const HttpReply reply = httpGet(port, target);
+        EXPECT_NE(reply.status, 0);
+        EXPECT_TRUE(reply.headers.toLower().contains("\ncache-control: no-store"))
+            << reply.headers.data();
+    }
+}
+
 // Every text the pages write, in their files: data-text="..." and Orv.t("...").
 std::set<QString> textsOfThePages() {
     std::set<QString> texts;
