@@ -8,8 +8,10 @@ const Archive = (() => {
   const kQualities = 4;
   const kCalibres = 15;
 
+  // Whole and grouped from the thousands on, so that a column lines up (Italian leaves four digits
+  // ungrouped by default).
   function grams(value) {
-    return Number(value).toLocaleString(Orv.lang, { maximumFractionDigits: 0 });
+    return Number(value).toLocaleString(Orv.lang, { maximumFractionDigits: 0, useGrouping: "always" });
   }
 
   // Shares as the live page shows them: two decimals, no grouping.
