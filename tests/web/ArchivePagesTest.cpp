@@ -109,6 +109,20 @@ TEST(ArchivePages, ShowWhatTheApiAnswersAndArchiveTextAsText) {
         EXPECT_EQ(noteShown[QLatin1String(key)].toString(), note[QLatin1String(key)].toString())
             << key;
 
+    // Its link fetches its PDF, and the list's link the export file of the period chosen.
+    const QString fetched =
+        QStringLiteral("fetch(document.getElementById(%1).href)"
+                       ".then(r => r.status + ' ' + r.headers.get('Content-Type'))");
+    EXPECT_EQ(browser.evaluate(fetched.arg(js(QStringLiteral("pdf-link")))).toString(),
+              "200 application/pdf");
+    EXPECT_EQ(browser.evaluate(fetched.arg(js(QStringLiteral("export-link")))).toString(),
+              "200 text/plain; charset=windows-1252");
+    EXPECT_TRUE(
+        browser
+            .evaluate(QStringLiteral("document.getElementById('export-link').href"
+                                     ".endsWith('/api/v1/export?from=2026-12-10&to=2026-12-11')"))
+            .toBool());
+
     // A producer's name and a barcode holding markup are shown as the text they are.
     browser.evaluate(
         QStringLiteral("location.hash = ''; document.getElementById('producer').value = '40';") +
@@ -148,9 +162,10 @@ TEST(ArchivePages, ShowWhatTheApiAnswersAndArchiveTextAsText) {
         "2");
 
     // On a phone's screen the page does not scroll sideways: the totals scroll in their own box.
+    // The chart takes the new width at the browser's next frame.
     ASSERT_TRUE(browser.setScreen(360, 740, true)) << browser.problem().toStdString();
-    EXPECT_LE(browser.evaluate(QStringLiteral("document.documentElement.scrollWidth")).toInt(),
-              360);
+    EXPECT_TRUE(browser.waitFor(QStringLiteral("document.documentElement.scrollWidth <= 360")))
+        << browser.evaluate(QStringLiteral("document.documentElement.scrollWidth")).toInt();
 
     // The producers' list shows the hostile name as text too.
     browser.evaluate(QStringLiteral("location.hash = ''"));
