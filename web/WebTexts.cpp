@@ -56,7 +56,6 @@ const std::vector<const char*>& WebTexts::sources() {
         QT_TRANSLATE_NOOP("WebPages", "Qualità"),
         QT_TRANSLATE_NOOP("WebPages", "Scarti"),
         QT_TRANSLATE_NOOP("WebPages", "Calibro"),
-        QT_TRANSLATE_NOOP("WebPages", "Frutti"),
         QT_TRANSLATE_NOOP("WebPages", "Quota %"),
         QT_TRANSLATE_NOOP("WebPages", "Aggiornato alle"),
         QT_TRANSLATE_NOOP("WebPages", "Collegamento in corso…"),

@@ -68,10 +68,6 @@
         <translation>Kaliber</translation>
     </message>
     <message>
-        <source>Frutti</source>
-        <translation>Früchte</translation>
-    </message>
-    <message>
         <source>Quota %</source>
         <translation>Anteil %</translation>
     </message>

@@ -68,10 +68,6 @@
         <translation>Μέγεθος</translation>
     </message>
     <message>
-        <source>Frutti</source>
-        <translation>Καρποί</translation>
-    </message>
-    <message>
         <source>Quota %</source>
         <translation>Μερίδιο %</translation>
     </message>

@@ -68,10 +68,6 @@
         <translation>Size</translation>
     </message>
     <message>
-        <source>Frutti</source>
-        <translation>Fruit</translation>
-    </message>
-    <message>
         <source>Quota %</source>
         <translation>Share %</translation>
     </message>

@@ -68,10 +68,6 @@
         <translation>Calibre</translation>
     </message>
     <message>
-        <source>Frutti</source>
-        <translation>Fruits</translation>
-    </message>
-    <message>
         <source>Quota %</source>
         <translation>Part %</translation>
     </message>

@@ -68,10 +68,6 @@
         <translation>Calibro</translation>
     </message>
     <message>
-        <source>Frutti</source>
-        <translation>Frutti</translation>
-    </message>
-    <message>
         <source>Quota %</source>
         <translation>Quota %</translation>
     </message>

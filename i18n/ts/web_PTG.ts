@@ -68,10 +68,6 @@
         <translation>Calibre</translation>
     </message>
     <message>
-        <source>Frutti</source>
-        <translation>Frutos</translation>
-    </message>
-    <message>
         <source>Quota %</source>
         <translation>Quota %</translation>
     </message>

@@ -144,6 +144,9 @@ TEST_F(WebPages, TheBrowserKeepsStaticFilesAndAsksAgainButKeepsNoPageOrData) {
     const HttpReply held = httpGet(port, "/static/chart.min.js", "If-None-Match: " + tag + "\r\n");
     EXPECT_EQ(held.status, 304);
     EXPECT_TRUE(held.body.isEmpty());
+    // A browser takes these headers for the file it holds: a wrong type would refuse a script.
+    EXPECT_TRUE(held.headers.toLower().contains("\ncontent-type: text/javascript"))
+        << held.headers.data();
     EXPECT_EQ(httpGet(port, "/static/frame.js", "If-None-Match: " + tag + "\r\n").status, 200)
         << "another file's tag";
 
@@ -174,7 +177,7 @@ std::set<QString> textsOfThePages() {
                 texts.insert(match.captured(1));
     }
     // The live page's lists of words handed to Orv.t.
-    for (const char* word : {"Calibro", "Frutti", "Quota %", "Sì", "No"})
+    for (const char* word : {"Calibro", "Grammi", "Quota %", "Sì", "No"})
         texts.insert(QString::fromUtf8(word));
     return texts;
 }

@@ -40,7 +40,7 @@
       const table = document.createElement("table");
       table.className = "numbers";
       const head = document.createElement("tr");
-      for (const text of ["Calibro", "Frutti", "Quota %"]) {
+      for (const text of ["Calibro", "Grammi", "Quota %"]) {
         const th = document.createElement("th");
         th.textContent = Orv.t(text);
         head.append(th);
@@ -63,6 +63,7 @@
         options: {
           animation: false,
           maintainAspectRatio: false,
+          locale: Orv.lang,
           plugins: { legend: { display: false } },
           scales: { y: { beginAtZero: true, ticks: { precision: 0 } } },
         },
