@@ -97,8 +97,11 @@ QHttpServerResponse WebPages::staticFile(const QString& name, const QByteArray& 
     const QList<QByteArray> held = ifNoneMatch.split(',');
     const bool unchanged = std::any_of(
         held.begin(), held.end(), [&tag](const QByteArray& one) { return one.trimmed() == tag; });
-    if (unchanged)
-        answer = QHttpServerResponse(Status::NotModified);
+    // With the file's type: a browser takes a 304's headers as the file's from then on.
+    if (unchanged) {
+        answer = QHttpServerResponse(contentType(name), QByteArray(), Status::NotModified);
+        answer.setHeader("X-Content-Type-Options", "nosniff");
+    }
     answer.setHeader("ETag", tag);
     // Kept by the browser, asked again each time: a page load costs a few 304s instead of Chart.js
     // whole, and a program with other files is never served from an old copy.
