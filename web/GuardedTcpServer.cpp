@@ -50,6 +50,30 @@ void turnAway(QTcpSocket* socket, std::chrono::milliseconds idleTimeout) {
     QTimer::singleShot(idleTimeout, tls, &QSslSocket::abort);
 }
 
+// A connection that takes nothing more to send while more than `unread` bytes still wait for the
+// client: one pipelining requests for Chart.js and reading nothing would have some 200 kB each
+// pile up in the program's memory. It is closed instead. An answer begun within the limit goes
+// whole, however large (an export, a PDF).
+template <class Socket> class BoundedSocket : public Socket {
+public:
+    BoundedSocket(qint64 unread, QObject* parent)
+        : Socket(parent)
+        , unread_(unread) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override {
+        if (this->bytesToWrite() > unread_) {
+            // Closed once the HTTP server is done with the socket, not amid its writing.
+            QMetaObject::invokeMethod(this, &QAbstractSocket::abort, Qt::QueuedConnection);
+            return -1;
+        }
+        return Socket::writeData(data, size);
+    }
+
+private:
+    qint64 unread_;
+};
+
 void startEncryption(QSslSocket* socket, const QSslConfiguration& configuration) {
     socket->setSslConfiguration(configuration);
     // A client speaking plain HTTP, or no TLS this server offers, is closed without a word.
@@ -68,7 +92,9 @@ GuardedTcpServer::GuardedTcpServer(const WebLimits& limits, QObject* parent)
     , limits_(limits) {}
 
 void GuardedTcpServer::incomingConnection(qintptr descriptor) {
-    QTcpSocket* socket = tls_ ? new QSslSocket(this) : new QTcpSocket(this);
+    QTcpSocket* socket =
+        tls_ ? static_cast<QTcpSocket*>(new BoundedSocket<QSslSocket>(limits_.maxUnreadBytes, this))
+             : new BoundedSocket<QTcpSocket>(limits_.maxUnreadBytes, this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         return;

@@ -14,9 +14,10 @@ class QHostAddress;
 // closed, and one whose request line and headers pass the size limit is answered 431 (413 a
 // body announced beyond its limit, 411 one of no stated length) and closed before the HTTP server
 // sees a byte of it. A request's line, headers and body must all come within the idle time, so
-// that a client trickling them a byte at a time is closed too. A connection counts until its socket
-// is gone, one the HTTP server hands over as a WebSocket too (it then disconnects every signal of
-// the socket).
+// that a client trickling them a byte at a time is closed too. A client that asks again while
+// more than maxUnreadBytes of its answers wait unsent is closed. A connection counts until its
+// socket is gone, one the HTTP server hands over as a WebSocket too (it then disconnects every
+// signal of the socket).
 class GuardedTcpServer : public QTcpServer {
 public:
     explicit GuardedTcpServer(const WebLimits& limits, QObject* parent = nullptr);

@@ -37,6 +37,9 @@ struct WebLimits {
     int maxHeadBytes = 8 * 1024;
     // The body of the one request that has one, the login form.
     int maxBodyBytes = 4 * 1024;
+    // Answers a client has not taken yet when it asks again: one asking on and reading nothing
+    // would have them pile up in the program's memory.
+    qint64 maxUnreadBytes = 1024 * 1024;
     std::chrono::milliseconds idleTimeout{30000};
     // A live page is pinged this often; one that did not answer the last ping is dropped, since a
     // phone gone out of the Wi-Fi's range would otherwise hold its place until TCP gives up.

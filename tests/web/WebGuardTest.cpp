@@ -7,6 +7,9 @@
 #include <QTcpSocket>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -206,6 +209,39 @@ TEST_F(WebGuard, ARequestTrickledAByteAtATimeIsClosedAfterTheIdleTime) {
     EXPECT_LT(sent, head.size()) << "the trickled request was taken whole";
     EXPECT_TRUE(slow.state() == QAbstractSocket::UnconnectedState ||
                 slow.waitForDisconnected(5000));
+}
+
+// Requests for Chart.js pipelined by a client that reads nothing: each answer would wait in the
+// program's memory. The client's socket is a plain one that takes no byte, so its receiving buffer
+// and the server's sending one fill, and the server's own buffer is what grows. It holds the one
+// place there is: the place is free again once the server has closed it.
+TEST_F(WebGuard, AClientAskingOnWithoutReadingIsClosedBeforeItsAnswersPileUp) {
+    WebLimits limits;
+    limits.maxClients = 1;
+    limits.idleTimeout = std::chrono::hours(1);
+    limits.maxUnreadBytes = 256 * 1024;
+    const quint16 port = served->serve(ServedArchive::loopback(), limits);
+    ASSERT_NE(port, 0);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    const int small = 4096;
+    ASSERT_EQ(::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(port);
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    QByteArray requests;
+    for (int i = 0; i < 2000; ++i)
+        requests += "GET /static/chart.min.js HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_EQ(::send(fd, requests.constData(), size_t(requests.size()), MSG_NOSIGNAL),
+              requests.size());
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (status != 200 && std::chrono::steady_clock::now() < deadline)
+        status = httpGet(port, "/api/v1/producers").status;
+    EXPECT_EQ(status, 200) << "the server kept answering into its memory";
+    ::close(fd);
 }
 
 TEST_F(WebGuard, AnAddressThatIsNoAddressIsReported) {
