@@ -32,7 +32,9 @@ struct WebConfig {
 
 // What one office client may cost the machine's PC.
 struct WebLimits {
-    int maxClients = 8;
+    // A browser opens up to six connections to one server and keeps them for the idle time, so
+    // a few office PCs and phones need a few dozen places.
+    int maxClients = 32;
     // A request's line and headers together.
     int maxHeadBytes = 8 * 1024;
     // The body of the one request that has one, the login form.
