@@ -15,7 +15,8 @@ bool sameDigest(const QByteArray& a, const QByteArray& b) {
     return difference == 0;
 }
 
-// The token of "Bearer <token>", the scheme in any case; empty for anything else.
+} // namespace
+
 QByteArray bearerToken(const QByteArray& header) {
     constexpr QByteArrayView kScheme = "bearer ";
     if (header.size() <= kScheme.size() ||
@@ -24,8 +25,6 @@ QByteArray bearerToken(const QByteArray& header) {
     return header.mid(kScheme.size()).trimmed();
 }
 
-} // namespace
-
 bool tokenNeeded(const QHostAddress& bound) {
     return !bound.isLoopback();
 }
@@ -33,18 +32,18 @@ bool tokenNeeded(const QHostAddress& bound) {
 AccessToken::AccessToken(QString tokenHash)
     : tokenHash_(std::move(tokenHash)) {}
 
-bool AccessToken::admits(const QByteArray& authorizationHeader) {
-    return matches(bearerToken(authorizationHeader));
-}
-
 bool AccessToken::matches(const QByteArray& token) {
     if (token.isEmpty())
         return false;
-    const QByteArray digest = QCryptographicHash::hash(token, QCryptographicHash::Sha256);
-    if (!admittedDigest_.isEmpty() && sameDigest(digest, admittedDigest_))
+    if (isAdmitted(token))
         return true;
     if (!webTokenMatches(tokenHash_, QString::fromUtf8(token)))
         return false;
-    admittedDigest_ = digest;
+    admittedDigest_ = QCryptographicHash::hash(token, QCryptographicHash::Sha256);
     return true;
+}
+
+bool AccessToken::isAdmitted(const QByteArray& token) const {
+    return !admittedDigest_.isEmpty() &&
+           sameDigest(QCryptographicHash::hash(token, QCryptographicHash::Sha256), admittedDigest_);
 }

@@ -19,11 +19,13 @@ constexpr quint64 kMaxIncoming = 1024;
 
 } // namespace
 
-LiveFeed::LiveFeed(QAbstractHttpServer& http, const LiveSnapshotBoard& board, Admission admits,
-                   std::chrono::milliseconds pingEvery, std::chrono::milliseconds lookEvery)
+LiveFeed::LiveFeed(QAbstractHttpServer& http, const LiveSnapshotBoard& board,
+                   WebAccessCheck& access, std::chrono::milliseconds pingEvery,
+                   std::chrono::milliseconds lookEvery)
     : http_(http)
     , board_(board)
-    , admits_(std::move(admits)) {
+    , access_(access) {
+    access_.onSessionEnded([this](const QByteArray& session) { endSession(session); });
     look_.setInterval(lookEvery);
     connect(&look_, &QTimer::timeout, this, &LiveFeed::sendNewer);
     ping_.setInterval(pingEvery);
@@ -32,6 +34,7 @@ LiveFeed::LiveFeed(QAbstractHttpServer& http, const LiveSnapshotBoard& board, Ad
 }
 
 LiveFeed::~LiveFeed() {
+    access_.onSessionEnded({});
     // The sockets go before the server whose listening socket their connections came from.
     for (QWebSocket* socket : std::exchange(clients_, {})) {
         socket->disconnect(this);
@@ -55,8 +58,7 @@ void LiveFeed::accept() {
         socket->setMaxAllowedIncomingFrameSize(kMaxIncoming);
         socket->setMaxAllowedIncomingMessageSize(kMaxIncoming);
         const QNetworkRequest& handshake = socket->request();
-        if (socket->requestUrl().path() != QLatin1String(kPath) ||
-            !admits_(handshake.rawHeader("Authorization"), handshake.rawHeader("Cookie"))) {
+        if (socket->requestUrl().path() != QLatin1String(kPath) || !admitted(socket)) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
                           QStringLiteral("a valid access token is needed"));
             continue;
@@ -75,6 +77,25 @@ void LiveFeed::accept() {
     }
 }
 
+bool LiveFeed::admitted(QWebSocket* socket) {
+    const QNetworkRequest& handshake = socket->request();
+    const QByteArray cookie = handshake.rawHeader("Cookie");
+    if (access_.check(socket->peerAddress(), handshake.rawHeader("Authorization"), cookie) !=
+        WebAccessCheck::Access::Admitted)
+        return false;
+    const QByteArray session = access_.liveSession(cookie);
+    if (!session.isEmpty())
+        sessionByClient_[socket] = session;
+    return true;
+}
+
+void LiveFeed::endSession(const QByteArray& session) {
+    for (const auto& [socket, itsSession] : std::map(sessionByClient_))
+        if (itsSession == session)
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                          QStringLiteral("the session has ended"));
+}
+
 void LiveFeed::sendNewer() {
     const auto snapshot = board_.current();
     if (!snapshot || snapshot == sent_)
@@ -86,6 +107,9 @@ void LiveFeed::sendNewer() {
 }
 
 void LiveFeed::ping() {
+    for (const auto& client : std::map(sessionByClient_))
+        if (!access_.sessionLives(client.second))
+            endSession(client.second);
     for (QWebSocket* socket : std::vector(clients_)) {
         if (unanswered_.count(socket) > 0) {
             socket->abort();
@@ -109,6 +133,7 @@ void LiveFeed::forget(QWebSocket* socket) {
     if (found != clients_.end())
         clients_.erase(found);
     unanswered_.erase(socket);
+    sessionByClient_.erase(socket);
     socket->deleteLater();
     if (clients_.empty()) {
         look_.stop();

@@ -29,6 +29,10 @@ constexpr char kWrongKey[] =
     R"(<p class="wrong" role="alert">Chiave errata. <span lang="en">/ Wrong key.</span></p>
 )";
 
+constexpr char kTooManyWrong[] =
+    R"(<p class="wrong" role="alert">Troppe chiavi errate: riprovare fra un minuto. <span lang="en">/ Too many wrong keys: try again in a minute.</span></p>
+)";
+
 constexpr char kForm[] = R"(<form method="post" action="/login">
 <label for="token">Chiave di accesso <span lang="en">/ Access key</span></label>
 <input id="token" name="token" type="password" autocomplete="current-password" required autofocus>
@@ -41,9 +45,11 @@ constexpr char kForm[] = R"(<form method="post" action="/login">
 
 } // namespace
 
-QByteArray loginPage(bool afterWrongKey) {
+QByteArray loginPage(LoginNotice notice) {
     QByteArray page = kHead;
-    if (afterWrongKey)
+    if (notice == LoginNotice::WrongKey)
         page += kWrongKey;
+    else if (notice == LoginNotice::TooManyWrong)
+        page += kTooManyWrong;
     return page + kForm;
 }

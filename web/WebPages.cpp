@@ -31,10 +31,10 @@ bool asksForWebSocket(const QHttpServerRequest& request) {
 } // namespace
 
 WebPages::WebPages(QHttpServer& http, const LiveSnapshotBoard& board, const WebConfig& config,
-                   const WebLimits& limits, LiveFeed::Admission admits, Guard guard)
+                   const WebLimits& limits, WebAccessCheck& access, Guard guard)
     : guard_(std::move(guard))
     , texts_(config.modulesFolder, config.language)
-    , feed_(http, board, std::move(admits), limits.livePing) {
+    , feed_(http, board, access, limits.livePing) {
     using Method = QHttpServerRequest::Method;
     http.route(QStringLiteral("/"), Method::Get, [this](const QHttpServerRequest& request) {
         return guard_(request, [] { return file(QStringLiteral("live.html")); });

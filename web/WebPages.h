@@ -26,7 +26,7 @@ public:
     using Guard = std::function<QHttpServerResponse(const QHttpServerRequest&, const Answer&)>;
 
     WebPages(QHttpServer& http, const LiveSnapshotBoard& board, const WebConfig& config,
-             const WebLimits& limits, LiveFeed::Admission admits, Guard guard);
+             const WebLimits& limits, WebAccessCheck& access, Guard guard);
 
     // A file of the pages by name, with its Content-Type; 404 for any other name.
     static QHttpServerResponse file(const QString& name);

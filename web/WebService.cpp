@@ -36,9 +36,11 @@ QHttpServerResponse seeOther(const QByteArray& location) {
     return response;
 }
 
-QHttpServerResponse login(bool afterWrongKey) {
-    QHttpServerResponse response("text/html; charset=utf-8", loginPage(afterWrongKey),
-                                 afterWrongKey ? Status::Unauthorized : Status::Ok);
+QHttpServerResponse login(LoginNotice notice) {
+    const Status status = notice == LoginNotice::None       ? Status::Ok
+                          : notice == LoginNotice::WrongKey ? Status::Unauthorized
+                                                            : Status::TooManyRequests;
+    QHttpServerResponse response("text/html; charset=utf-8", loginPage(notice), status);
     // Not to be framed by another site's page, nor to send the form anywhere else.
     response.setHeader("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; "
                                                   "form-action 'self'; frame-ancestors 'none'");
@@ -113,14 +115,13 @@ void WebService::addRoutes() {
     using Method = QHttpServerRequest::Method;
     // The login page and its form need no access, or none could be had.
     http_.route(QStringLiteral("/login"), Method::Get,
-                [](const QHttpServerRequest&) { return login(false); });
+                [](const QHttpServerRequest&) { return login(LoginNotice::None); });
     http_.route(QStringLiteral("/login"), Method::Post,
                 [this](const QHttpServerRequest& request) { return logIn(request); });
     http_.route(QStringLiteral("/logout"), Method::Get | Method::Post,
                 [this](const QHttpServerRequest& request) { return logOut(request); });
     pages_ = std::make_unique<WebPages>(
-        http_, board_, config_, limits_,
-        [this](auto& authorization, auto& cookie) { return access_.admits(authorization, cookie); },
+        http_, board_, config_, limits_, access_,
         [this](auto& request, auto& answer) { return guarded(request, answer); });
     // Later pages go here, each behind guarded() like these.
     http_.route(QStringLiteral("/api/v1/status"), Method::Get,
@@ -166,8 +167,14 @@ void WebService::addRoutes() {
 
 QHttpServerResponse WebService::guarded(const QHttpServerRequest& request, const Answer& answer) {
     QHttpServerResponse response(Status::InternalServerError);
-    if (access_.admits(request.value("Authorization"), request.value("Cookie"))) {
+    if (const auto access = access_.check(request.remoteAddress(), request.value("Authorization"),
+                                          request.value("Cookie"));
+        access == WebAccessCheck::Access::Admitted) {
         response = answer();
+    } else if (access == WebAccessCheck::Access::TooManyWrong) {
+        response = request.url().path().startsWith(QLatin1String("/api/"))
+                       ? error(QStringLiteral("too many wrong tokens"), Status::TooManyRequests)
+                       : login(LoginNotice::TooManyWrong);
     } else if (request.url().path().startsWith(QLatin1String("/api/"))) {
         response = error(QStringLiteral("a valid access token is needed"), Status::Unauthorized);
         response.setHeader("WWW-Authenticate", "Bearer");
@@ -182,11 +189,14 @@ QHttpServerResponse WebService::guarded(const QHttpServerRequest& request, const
 }
 
 QHttpServerResponse WebService::logIn(const QHttpServerRequest& request) {
-    const std::optional<QByteArray> session = access_.logIn(tokenField(request.body()));
-    if (!session)
-        return login(true);
+    const WebAccessCheck::LogIn logIn =
+        access_.logIn(request.remoteAddress(), tokenField(request.body()));
+    if (logIn.access != WebAccessCheck::Access::Admitted)
+        return login(logIn.access == WebAccessCheck::Access::TooManyWrong
+                         ? LoginNotice::TooManyWrong
+                         : LoginNotice::WrongKey);
     QHttpServerResponse response = seeOther("/");
-    response.setHeader("Set-Cookie", sessionCookieHeader(*session, secure_));
+    response.setHeader("Set-Cookie", sessionCookieHeader(logIn.session, secure_));
     response.setHeader("Cache-Control", "no-store");
     return response;
 }

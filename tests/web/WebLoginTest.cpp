@@ -1,7 +1,10 @@
 #include "WebAccess.h"
+#include "WebAccessCheck.h"
 #include "WebServerFixture.h"
 #include "WebSessions.h"
+#include "WrongTokenLimit.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -166,6 +169,27 @@ TEST_F(WebLogin, AFormBodyOverItsLimitOrOfNoStatedLengthIsRefusedUnread) {
     EXPECT_EQ(connection.get("/login", "X-Pad: " + QByteArray(7000, 'p') + "\r\n").status, 200);
 }
 
+TEST_F(WebLogin, AfterFiveWrongKeysTheClientIsAnswered429ByTheFormTheApiAndThePages) {
+    for (int i = 0; i < WrongTokenLimit::kMaxWrong; ++i) {
+        HttpConnection connection(port);
+        ASSERT_EQ(connection.exchange(postLogin("token=segreto")).status, 401) << i;
+    }
+    HttpConnection form(port);
+    const HttpReply refused = form.exchange(postLogin("token=" + kToken));
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_TRUE(refused.body.contains("Troppe chiavi errate")) << refused.body.data();
+    EXPECT_TRUE(refused.body.contains("name=\"token\""));
+    EXPECT_TRUE(header(refused, "Set-Cookie").isEmpty());
+
+    HttpConnection api(port);
+    const HttpReply json = api.get("/api/v1/status", "Authorization: Bearer segreto\r\n");
+    EXPECT_EQ(json.status, 429);
+    EXPECT_EQ(QJsonDocument::fromJson(json.body).object().value("error").toString(),
+              QStringLiteral("too many wrong tokens"));
+    HttpConnection page(port);
+    EXPECT_EQ(page.get("/", "Authorization: Bearer segreto\r\n").status, 429);
+}
+
 class Sessions : public testing::Test {
 protected:
     std::chrono::steady_clock::time_point now{};
@@ -199,6 +223,61 @@ TEST_F(Sessions, AtTheCapTheOldestGoesAndClosingEndsOne) {
     EXPECT_FALSE(sessions.valid(opened[2]));
     EXPECT_TRUE(sessions.valid(opened[3]));
     EXPECT_FALSE(sessions.valid(QByteArray()));
+}
+
+// Wrong tokens by client address, the clock held by the test.
+class WrongTokens : public testing::Test {
+protected:
+    static QByteArray bearer(const QByteArray& token) { return "Bearer " + token; }
+
+    std::chrono::steady_clock::time_point now{};
+    WebAccessCheck access{QHostAddress(QHostAddress::AnyIPv4),
+                          hashWebToken(QString::fromLatin1(kToken)), WebLimits{},
+                          [this] { return now; }};
+    const QHostAddress guesser{QStringLiteral("192.168.1.66")};
+    const QHostAddress office{QStringLiteral("192.168.1.10")};
+};
+
+TEST_F(WrongTokens, AGuessingAddressIsRefusedUnhashedWhileOthersAndWhatWasAdmittedPass) {
+    using Access = WebAccessCheck::Access;
+    EXPECT_EQ(access.check(guesser, bearer("segreto"), {}), Access::Refused);
+    now += 1s;
+    for (int i = 1; i < WrongTokenLimit::kMaxWrong - 1; ++i)
+        EXPECT_EQ(access.check(guesser, bearer("segreto"), {}), Access::Refused) << i;
+    now += WrongTokenLimit::kWindow - 2s;
+    EXPECT_EQ(access.logIn(guesser, "segreto").access, Access::Refused);
+
+    // Refused before the hashing: even the right token, and many of them cost next to nothing.
+    EXPECT_EQ(access.check(guesser, bearer(kToken), {}), Access::TooManyWrong);
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(access.logIn(guesser, kToken).access, Access::TooManyWrong);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+
+    const WebAccessCheck::LogIn fromOffice = access.logIn(office, kToken);
+    ASSERT_EQ(fromOffice.access, Access::Admitted);
+    EXPECT_EQ(access.check(guesser, {}, "orv_session=" + fromOffice.session), Access::Admitted);
+    EXPECT_EQ(access.check(guesser, bearer(kToken), {}), Access::Admitted);
+    EXPECT_EQ(access.check(guesser, bearer("segreto"), {}), Access::TooManyWrong);
+
+    // The first wrong one leaves the window: the address may try once more.
+    now += 1s;
+    EXPECT_EQ(access.check(guesser, bearer("segreto"), {}), Access::Refused);
+    EXPECT_EQ(access.check(guesser, bearer("segreto"), {}), Access::TooManyWrong);
+}
+
+TEST(WrongTokenTable, BeyondItsCapTheAddressWrongLongestAgoIsForgotten) {
+    std::chrono::steady_clock::time_point now{};
+    WrongTokenLimit limit([&now] { return now; });
+    const QHostAddress first(QStringLiteral("10.0.0.1"));
+    for (int i = 0; i < WrongTokenLimit::kMaxWrong; ++i)
+        limit.countWrong(first);
+    now += 1s;
+    for (int i = 1; i < WrongTokenLimit::kMaxAddresses; ++i)
+        limit.countWrong(QHostAddress(quint32(0x0b000000 + i)));
+    EXPECT_TRUE(limit.refuses(first));
+    limit.countWrong(QHostAddress(QStringLiteral("12.0.0.1")));
+    EXPECT_FALSE(limit.refuses(first));
 }
 
 } // namespace

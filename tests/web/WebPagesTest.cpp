@@ -1,11 +1,13 @@
 #include "ApiJson.h"
 #include "LiveFeed.h"
 #include "WebAccess.h"
+#include "WebAccessCheck.h"
 #include "WebServerFixture.h"
 #include "WebTexts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHttpServer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -44,10 +46,13 @@ void publish(LiveSnapshotBoard& board, const LiveSnapshot& snapshot) {
 class LiveClient {
 public:
     explicit LiveClient(quint16 port, const QByteArray& authorization = {},
-                        const QString& path = QString::fromLatin1(LiveFeed::kPath)) {
+                        const QString& path = QString::fromLatin1(LiveFeed::kPath),
+                        const QByteArray& cookie = {}) {
         QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(path)));
         if (!authorization.isEmpty())
             request.setRawHeader("Authorization", authorization);
+        if (!cookie.isEmpty())
+            request.setRawHeader("Cookie", cookie);
         QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
             messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
         });
@@ -450,6 +455,72 @@ TEST_F(WebPages, ALivePageSendingMoreThanTheFeedTakesIsClosed) {
     client.socket.sendBinaryMessage(QByteArray(256 * 1024, 'x'));
     ASSERT_TRUE(client.closedByServer());
     EXPECT_EQ(client.socket.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+}
+
+TEST_F(WebPages, LoggingOutClosesTheLivePagesOfThatSessionAlone) {
+    WebConfig open = ServedArchive::loopback();
+    open.bindAddress = QStringLiteral("0.0.0.0");
+    open.tokenHash = hashWebToken(QStringLiteral("segreto-ufficio"));
+    const quint16 port = served->serve(open);
+    ASSERT_NE(port, 0);
+    const auto logIn = [port] {
+        const QByteArray form = "token=segreto-ufficio";
+        const HttpReply reply =
+            HttpConnection(port).exchange("POST /login HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                                          "application/x-www-form-urlencoded\r\nContent-Length: " +
+                                          QByteArray::number(form.size()) + "\r\n\r\n" + form);
+        const QRegularExpression cookie(QStringLiteral("Set-Cookie: (orv_session=[^;]*);"));
+        return cookie.match(QString::fromLatin1(reply.headers)).captured(1).toLatin1();
+    };
+    const QByteArray leaving = logIn();
+    const QByteArray staying = logIn();
+    ASSERT_FALSE(leaving.isEmpty());
+    publish(served->board, snapshotAt(1, 5));
+    const QString path = QString::fromLatin1(LiveFeed::kPath);
+    LiveClient ofLeaving(port, {}, path, leaving);
+    LiveClient ofStaying(port, {}, path, staying);
+    LiveClient byToken(port, "Bearer segreto-ufficio");
+    for (LiveClient* client : {&ofLeaving, &ofStaying, &byToken})
+        ASSERT_TRUE(client->received(1));
+
+    EXPECT_EQ(HttpConnection(port).get("/logout", "Cookie: " + leaving + "\r\n").status, 303);
+    ASSERT_TRUE(ofLeaving.closedByServer());
+    EXPECT_EQ(ofLeaving.socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    publish(served->board, snapshotAt(2, 6));
+    EXPECT_TRUE(ofStaying.received(2));
+    EXPECT_TRUE(byToken.received(2));
+    EXPECT_FALSE(ofStaying.closed || byToken.closed);
+}
+
+// The feed alone on the test's thread, its sessions' clock held by the test.
+TEST(LiveFeedSessions, AnExpiredSessionsPageIsClosedAtTheNextPing) {
+    std::chrono::steady_clock::time_point now{};
+    const WebLimits limits;
+    WebAccessCheck access(QHostAddress(QHostAddress::AnyIPv4),
+                          hashWebToken(QStringLiteral("segreto-ufficio")), limits,
+                          [&now] { return now; });
+    QHttpServer http;
+    // As the server's pages do: the route takes the upgrade and writes nothing.
+    http.route(QString::fromLatin1(LiveFeed::kPath),
+               [](const QHttpServerRequest&, QHttpServerResponder&&) {});
+    LiveSnapshotBoard board;
+    LiveFeed feed(http, board, access, std::chrono::milliseconds(50));
+    const quint16 port = http.listen(QHostAddress::LocalHost);
+    ASSERT_NE(port, 0);
+    const QByteArray session = access.logIn(QHostAddress::LocalHost, "segreto-ufficio").session;
+    ASSERT_FALSE(session.isEmpty());
+    publish(board, snapshotAt(1, 5));
+    LiveClient client(port, {}, QString::fromLatin1(LiveFeed::kPath), "orv_session=" + session);
+    LiveClient byToken(port, "Bearer segreto-ufficio");
+    ASSERT_TRUE(client.received(1));
+    ASSERT_TRUE(byToken.received(1));
+
+    now += limits.sessionLifetime;
+    ASSERT_TRUE(client.closedByServer());
+    EXPECT_EQ(client.socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    publish(board, snapshotAt(2, 6));
+    EXPECT_TRUE(byToken.received(2));
+    EXPECT_FALSE(byToken.closed);
 }
 
 } // namespace
