@@ -2,6 +2,7 @@
 
 #include "ApiJson.h"
 #include "GuardedTcpServer.h"
+#include "HostCheck.h"
 
 #include <QAbstractHttpServer>
 #include <QJsonDocument>
@@ -58,7 +59,8 @@ void LiveFeed::accept() {
         socket->setMaxAllowedIncomingFrameSize(kMaxIncoming);
         socket->setMaxAllowedIncomingMessageSize(kMaxIncoming);
         const QNetworkRequest& handshake = socket->request();
-        if (socket->requestUrl().path() != QLatin1String(kPath) || !admitted(socket)) {
+        if (socket->requestUrl().path() != QLatin1String(kPath) ||
+            !hostAdmitted(boundAddress(http_), handshake.rawHeader("Host")) || !admitted(socket)) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
                           QStringLiteral("a valid access token is needed"));
             continue;

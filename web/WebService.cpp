@@ -5,6 +5,7 @@
 #include "ExportFile.h"
 #include "ExportLine.h"
 #include "GuardedTcpServer.h"
+#include "HostCheck.h"
 #include "LoginPage.h"
 #include "NotePdfArchive.h"
 #include "ReportDocument.h"
@@ -167,9 +168,14 @@ void WebService::addRoutes() {
 
 QHttpServerResponse WebService::guarded(const QHttpServerRequest& request, const Answer& answer) {
     QHttpServerResponse response(Status::InternalServerError);
-    if (const auto access = access_.check(request.remoteAddress(), request.value("Authorization"),
-                                          request.value("Cookie"));
-        access == WebAccessCheck::Access::Admitted) {
+    if (!hostAdmitted(address_, request.value("Host"))) {
+        response = error(QStringLiteral("the Host header must name the loopback: 127.0.0.1, "
+                                        "localhost or [::1]"),
+                         Status::MisdirectedRequest);
+    } else if (const auto access =
+                   access_.check(request.remoteAddress(), request.value("Authorization"),
+                                 request.value("Cookie"));
+               access == WebAccessCheck::Access::Admitted) {
         response = answer();
     } else if (access == WebAccessCheck::Access::TooManyWrong) {
         response = request.url().path().startsWith(QLatin1String("/api/"))

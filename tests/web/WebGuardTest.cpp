@@ -59,10 +59,11 @@ TEST_F(WebGuard, BadRequestsAreRefusedWithTheirStatusAndAReason) {
         {"unknown path", get("/api/v1/nothing"), 404},
         {"outside the API", get("/etc/passwd"), 404},
         {"writing is no method here",
-         "POST /api/v1/notes HTTP/1.1\r\nHost: x\r\n"
+         "POST /api/v1/notes HTTP/1.1\r\nHost: localhost\r\n"
          "Content-Length: 2\r\n\r\n{}",
          404},
-        {"deleting is no method here", "DELETE /api/v1/notes/1 HTTP/1.1\r\nHost: x\r\n\r\n", 404},
+        {"deleting is no method here", "DELETE /api/v1/notes/1 HTTP/1.1\r\nHost: localhost\r\n\r\n",
+         404},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +81,7 @@ TEST_F(WebGuard, ARequestHeadOverTheLimitIsRefusedAndTheConnectionClosed) {
     const quint16 port = served->serve();
     ASSERT_NE(port, 0);
     for (const QByteArray& request : {get("/api/v1/notes?from=" + QByteArray(100 * 1024, 'x')),
-                                      "GET /api/v1/status HTTP/1.1\r\nHost: x\r\nX-Long: " +
+                                      "GET /api/v1/status HTTP/1.1\r\nHost: localhost\r\nX-Long: " +
                                           QByteArray(9000, 'y') + "\r\n\r\n"}) {
         HttpConnection connection(port);
         const HttpReply reply = connection.exchange(request);
@@ -233,7 +234,7 @@ TEST_F(WebGuard, AClientAskingOnWithoutReadingIsClosedBeforeItsAnswersPileUp) {
     ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
     QByteArray requests;
     for (int i = 0; i < 2000; ++i)
-        requests += "GET /static/chart.min.js HTTP/1.1\r\nHost: x\r\n\r\n";
+        requests += "GET /static/chart.min.js HTTP/1.1\r\nHost: localhost\r\n\r\n";
     ASSERT_EQ(::send(fd, requests.constData(), size_t(requests.size()), MSG_NOSIGNAL),
               requests.size());
     int status = 0;
@@ -267,7 +268,7 @@ TEST(RequestSizeLimit, CountsEachRequestHeadAcrossChunksAndSkipsBodiesOfAStatedL
     const QByteArray line(40, 'a');
     const QByteArray post = "POST /login HTTP/1.1\r\nContent-Length: ";
     const SizeCase cases[] = {
-        {"one short head", {"GET / HTTP/1.1\r\nHost: x\r\n\r\n"}, Within},
+        {"one short head", {"GET / HTTP/1.1\r\nHost: localhost\r\n\r\n"}, Within},
         {"exactly the limit", {line + "\r\n" + QByteArray(54, 'b') + "\r\n\r\n"}, Within},
         {"one byte over", {line + "\r\n" + QByteArray(55, 'b') + "\r\n\r\n"}, HeadTooLong},
         {"head without its end", {QByteArray(101, 'c')}, HeadTooLong},
