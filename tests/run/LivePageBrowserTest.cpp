@@ -95,6 +95,7 @@ TEST_F(LivePageInABrowser, FitsAPhoneScreenWithoutScrollingSideways) {
     ASSERT_TRUE(browser.open(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
     ASSERT_TRUE(browser.waitFor(QStringLiteral("document.body.dataset.takenAt !== undefined")));
     EXPECT_EQ(browser.evaluate(QStringLiteral("window.innerWidth")).toInt(), 360);
+    EXPECT_TRUE(browser.waitFor(HeadlessBrowser::chartsFitTheirBoxes()));
     EXPECT_LE(browser.evaluate(QStringLiteral("document.documentElement.scrollWidth")).toInt(),
               360);
     // A chart per quality, drawn by Chart.js.

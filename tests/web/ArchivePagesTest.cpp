@@ -161,11 +161,12 @@ TEST(ArchivePages, ShowWhatTheApiAnswersAndArchiveTextAsText) {
         browser.evaluate(textsOf(QStringLiteral("#statement [data-key=noteCount]"))).toString(),
         "2");
 
-    // On a phone's screen the page does not scroll sideways: the totals scroll in their own box.
-    // The chart takes the new width at the browser's next frame.
+    // On a phone's screen the page does not scroll sideways: the totals scroll in their own box,
+    // the chart takes the new width.
     ASSERT_TRUE(browser.setScreen(360, 740, true)) << browser.problem().toStdString();
-    EXPECT_TRUE(browser.waitFor(QStringLiteral("document.documentElement.scrollWidth <= 360")))
-        << browser.evaluate(QStringLiteral("document.documentElement.scrollWidth")).toInt();
+    EXPECT_TRUE(browser.waitFor(HeadlessBrowser::chartsFitTheirBoxes()));
+    EXPECT_LE(browser.evaluate(QStringLiteral("document.documentElement.scrollWidth")).toInt(),
+              360);
 
     // The producers' list shows the hostile name as text too.
     browser.evaluate(QStringLiteral("location.hash = ''"));

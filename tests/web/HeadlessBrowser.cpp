@@ -151,12 +151,25 @@ bool HeadlessBrowser::waitFor(const QString& expression, std::chrono::millisecon
 }
 
 bool HeadlessBrowser::setScreen(int width, int height, bool mobile) {
-    return !call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
-                 {{QStringLiteral("width"), width},
-                  {QStringLiteral("height"), height},
-                  {QStringLiteral("deviceScaleFactor"), 1},
-                  {QStringLiteral("mobile"), mobile}})
-                .isUndefined();
+    if (call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+             {{QStringLiteral("width"), width},
+              {QStringLiteral("height"), height},
+              {QStringLiteral("deviceScaleFactor"), 1},
+              {QStringLiteral("mobile"), mobile}})
+            .isUndefined())
+        return false;
+    // The browser may answer before the page's renderer took the new screen, and a page
+    // measured then is still as wide as before. The screen, not the page's width: a phone lays
+    // out a page without a viewport (about:blank) 980 px wide.
+    if (waitFor(QStringLiteral("matchMedia('(device-width: %1px)').matches").arg(width)))
+        return true;
+    problem_ = QStringLiteral("the page never had a screen %1 px wide").arg(width);
+    return false;
+}
+
+QString HeadlessBrowser::chartsFitTheirBoxes() {
+    return QStringLiteral("[...document.querySelectorAll('canvas')].every("
+                          "c => c.getBoundingClientRect().width <= c.parentElement.clientWidth)");
 }
 
 QByteArray HeadlessBrowser::screenshot() {

@@ -36,8 +36,12 @@ public:
                  std::chrono::milliseconds limit = std::chrono::seconds(15));
 
     // The page laid out as on a screen of that size (a phone's when mobile): a headless window
-    // is never narrower than 500 px, whatever --window-size says.
+    // is never narrower than 500 px, whatever --window-size says. True once the page has that
+    // screen, not merely once the browser took the order.
     bool setScreen(int width, int height, bool mobile);
+    // True in the page once every canvas is no wider than its box: Chart.js takes its box's new
+    // width only at the frame after the box changed, so until then the old width overflows it.
+    static QString chartsFitTheirBoxes();
     // The page as shown, in PNG; empty on failure.
     QByteArray screenshot();
 
