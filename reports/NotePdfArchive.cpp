@@ -5,7 +5,6 @@
 #include "RegionalFormats.h"
 #include "ReportDocument.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -38,12 +37,10 @@ QString archiveNotePdf(const QString& dirpdf, const QString& fileName,
                    "salvata in PDF.")
             .arg(folder);
     // Drawn in memory first: only a whole PDF goes to the file.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QString problem = writeReportPdf(pdf, document);
+    QString problem;
+    const QByteArray pdf = reportPdfBytes(document, problem);
     if (problem.isEmpty())
-        problem =
-            writeFileAtomically(QDir(folder).filePath(fileName), pdf.data(), FileReaders::AsBefore);
+        problem = writeFileAtomically(QDir(folder).filePath(fileName), pdf, FileReaders::AsBefore);
     if (problem.isEmpty())
         return {};
     return NotePdfArchive::tr("Impossibile salvare la bolla in PDF: %1").arg(problem);

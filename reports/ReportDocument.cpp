@@ -2,6 +2,7 @@
 
 #include "ReportCanvas.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QPageSize>
@@ -31,6 +32,13 @@ QString writeReportPdf(QIODevice& file, const ReportDocument& document) {
     drawReport(painter, writer, document);
     painter.end();
     return {};
+}
+
+QByteArray reportPdfBytes(const ReportDocument& document, QString& problem) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly); // a buffer in memory always opens
+    problem = writeReportPdf(pdf, document);
+    return problem.isEmpty() ? pdf.data() : QByteArray();
 }
 
 QImage renderReport(const ReportDocument& document, int dotsPerInch) {

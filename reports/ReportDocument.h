@@ -23,5 +23,8 @@ void drawReport(QPainter& painter, const QPaintDevice& device, const ReportDocum
 // The page as a PDF file written to the device (A4, no margins of its own); empty on success,
 // else why not.
 QString writeReportPdf(QIODevice& file, const ReportDocument& document);
+// The same PDF drawn in memory, so that only a whole one is handed on (to a file or a client);
+// empty when it could not be drawn, with the reason in problem.
+QByteArray reportPdfBytes(const ReportDocument& document, QString& problem);
 // The page as a picture at this resolution, on white.
 QImage renderReport(const ReportDocument& document, int dotsPerInch);

@@ -14,7 +14,6 @@
 #include "databaseacc.h"
 #include "printboll.h"
 
-#include <QBuffer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonArray>
@@ -325,14 +324,13 @@ QHttpServerResponse WebService::notePdf(const QString& number) {
                                config_.reports.printedBy};
     const ReportDocument document = TPrint_boll::noteDocument(
         *found.note, *found.program, TPrint_boll::requestedReport(found.note->note), context);
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    const QString problem = writeReportPdf(pdf, document);
+    QString problem;
+    const QByteArray pdf = reportPdfBytes(document, problem);
     if (!problem.isEmpty())
         return error(QStringLiteral("the PDF could not be drawn"), Status::InternalServerError);
     const QString fileName =
         notePdfName(*num, found.note->note.data.date(), context.printedAt.time());
-    return download("application/pdf", pdf.data(), fileName);
+    return download("application/pdf", pdf, fileName);
 }
 
 QHttpServerResponse WebService::statement(const QString& code, const QHttpServerRequest& request) {
