@@ -64,6 +64,12 @@ protected:
         return browser.evaluate(QStringLiteral("document.body.dataset.takenAt ?? ''")).toString();
     }
 
+    QString shownGrandTotal() {
+        return browser
+            .evaluate(QStringLiteral("document.querySelector(\"[data-key='totgen']\").textContent"))
+            .toString();
+    }
+
     quint16 port = 0;
     HeadlessBrowser browser;
 };
@@ -79,13 +85,14 @@ TEST_F(LivePageInABrowser, ShowsTheControllersTotalsAndFollowsTheGrading) {
                       "document.querySelector(\"[data-key='machineState']\").textContent"))
                   .toString(),
               window->panels().text(StatusPanels::kMachineState).trimmed());
-    const QString first = takenAt();
-    EXPECT_FALSE(first.isEmpty());
+    EXPECT_FALSE(takenAt().isEmpty());
+    const QString first = shownGrandTotal();
 
-    // The machine grades on; the next reading of the totals reaches the open page by itself.
+    // The machine grades on; the next reading of the totals reaches the open page by itself. (The
+    // grand total shows it: two readings may fall within the second takenAt is written to.)
     readTotalsUntilMoreThan(state().gradeTotals[grade::kGrandTotal]);
     EXPECT_TRUE(browser.waitFor(showsTheRunsTotals())) << browser.problem().toStdString();
-    EXPECT_NE(takenAt(), first);
+    EXPECT_NE(shownGrandTotal(), first);
 }
 
 TEST_F(LivePageInABrowser, FitsAPhoneScreenWithoutScrollingSideways) {
