@@ -1,5 +1,6 @@
 #include "ArchiveReader.h"
 #include "FileSettingsStore.h"
+#include "InformationOptions.h"
 #include "MachineSettings.h"
 #include "PrintRequest.h"
 #include "SystemPrinter.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = answerVersionOption(argc, argv, "Orvb " ORV_VERSION))
+        return *answered;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvb"));
     QApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));

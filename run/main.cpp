@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "FileSettingsStore.h"
+#include "InformationOptions.h"
 #include "OperatorBoxes.h"
 #include "kl2main.h"
 
@@ -28,6 +29,10 @@ void scheduleScreenshot(TMain& window, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = answerVersionOption(argc, argv, "Orv " ORV_VERSION))
+        return *answered;
+    if (const std::optional<int> answered = answerPathsOption(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvessa"));
 
