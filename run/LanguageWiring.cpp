@@ -7,11 +7,11 @@
 #include "MenuEntries.h"
 #include "OperatorBoxes.h"
 #include "PrinterFont.h"
+#include "ShippedFiles.h"
 #include "kl2ab.h"
 #include "kl2main.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -55,8 +55,7 @@ void wireLanguages(TMain& window) {
     };
     steps.error = [&window](const QString& message) { window.boxes().error(message); };
     steps.log = [](const QString& line) { logEvent(line.toStdString() + "\r\n"); };
-    auto* languages =
-        new LanguageCommand(window, QCoreApplication::applicationDirPath(), std::move(steps));
+    auto* languages = new LanguageCommand(window, languageModulesFolder(), std::move(steps));
     window.settingsListeners().add(languages);
     window.hooks().applyLanguage = [languages] { languages->startUp(); };
 
@@ -65,8 +64,7 @@ void wireLanguages(TMain& window) {
                    [about] { about->showAbout(machineSettings().copyrigth); });
 
     auto* help = new HelpCommand(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help")),
-        [languages] { return languages->modules().current(); },
+        manualFolder(), [languages] { return languages->modules().current(); },
         [&window](const QString& message) { window.boxes().error(message); }, &window);
     serveMenuEntry(window, "Aiuto", help, &HelpCommand::openHelp);
 }

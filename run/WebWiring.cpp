@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "OperatorBoxes.h"
 #include "RegionalFormats.h"
+#include "ShippedFiles.h"
 #include "StatusPanels.h"
 #include "TlsCredentials.h"
 #include "WebServer.h"
@@ -15,7 +16,6 @@
 #include "kl2main.h"
 #include "printboll.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 #include <optional>
@@ -27,8 +27,8 @@ WebConfig webConfigOf(const MachineSettings& settings, const WebReports& reports
     config.port = settings.webport;
     config.bindAddress = settings.webbind;
     config.tokenHash = settings.webtoken;
-    // The pages' texts come from the modules beside the program, as the windows' do.
-    config.modulesFolder = QCoreApplication::applicationDirPath();
+    // The pages' texts come from the program's modules, as the windows' do.
+    config.modulesFolder = languageModulesFolder();
     config.language = settings.langinterface;
     config.reports = reports;
     return config;

@@ -2,6 +2,7 @@
 
 #include "MachineSettings.h"
 #include "SerialPortChoice.h"
+#include "ShippedFiles.h"
 #include "TareMode.h"
 #include "WebAccess.h"
 
@@ -68,14 +69,13 @@ void setItemTexts(QComboBox* list, const QStringList& items) {
         list->setItemText(i, items[i]);
 }
 
-// The pictures are looked for in the working folder, then beside the program.
+// The pictures are looked for in the working folder, then among the program's shipped files.
 QString picturePath(const char* name) {
-    for (const QString& folder : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
-        const QString path = QDir(folder).filePath(QLatin1String(name));
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return {};
+    const QString here = QDir::current().filePath(QLatin1String(name));
+    if (QFileInfo::exists(here))
+        return here;
+    const QString shipped = shippedPath(QLatin1String(name));
+    return QFileInfo::exists(shipped) ? shipped : QString();
 }
 
 void showRefusal(QWidget* parent, const QString& message) {
