@@ -25,6 +25,8 @@ const char* const kUsage =
     "  --state-time MS       stand-by, encoder wait and initial tare last this long each\n"
     "  --stream-period MS    a service test streams one line (or step) this often (default 250)\n"
     "  --socket PATH         also take control commands on this local socket\n"
+    "  --demo                the scanner reads one sample code a few seconds after the\n"
+    "                        machine begins to work\n"
     "  --help                this text\n"
     "Control commands are read from standard input; type help for the list.\n";
 
@@ -98,6 +100,10 @@ ParsedOptions parseCommandLine(int argc, const char* const argv[]) {
         }
         if (name == "--no-pacing") {
             options.pacing = false;
+            continue;
+        }
+        if (name == "--demo") {
+            options.demo = true;
             continue;
         }
         const auto takeValue = [&]() -> std::optional<std::string_view> {

@@ -18,6 +18,8 @@ struct SimulatorOptions {
     RejectStation::Options reject;
     // A local socket taking the same commands as standard input; empty for none.
     std::string socketPath;
+    // Scan one sample code a few seconds after the machine begins to work (a first run).
+    bool demo = false;
 };
 
 struct ParsedOptions {

@@ -4,13 +4,16 @@
 #include "ControlChannelOptions.h"
 #include "ControlChannelSocket.h"
 #include "ControlLines.h"
+#include "DemoScan.h"
 #include "LineSet.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
@@ -22,6 +25,8 @@ namespace {
 
 constexpr int kFollowEveryMs = 200;
 constexpr std::size_t kLongestCommand = 4096;
+// Long enough for the first totals to show before the code joins the barcode list.
+constexpr std::chrono::seconds kDemoScanDelay{5};
 
 int signalPipe[2] = {-1, -1};
 
@@ -97,8 +102,18 @@ int run(const sim::SimulatorOptions& options) {
     sim::LineSet lines(machine, options.ports, options.speeds, options.pacing);
     sim::ControlChannel channel(machine);
     channel.setPlugs(&lines);
-    std::printf("orvsim running%s\n%sType help for the commands.\n",
-                options.pacing ? "" : " without pacing", lines.describe().c_str());
+    std::optional<sim::DemoScan> demo;
+    if (options.demo) {
+        demo.emplace(machine, kDemoScanDelay);
+    }
+    const std::string demoNote =
+        options.demo
+            ? std::string("Demo: the scanner reads ") + sim::DemoScan::kCode + " " +
+                  std::to_string(kDemoScanDelay.count()) + " s after the machine begins to work.\n"
+            : std::string();
+    std::printf("orvsim running%s\n%s%sType help for the commands.\n",
+                options.pacing ? "" : " without pacing", lines.describe().c_str(),
+                demoNote.c_str());
     std::fflush(stdout);
 
     std::vector<Peer> peers{{STDIN_FILENO, STDOUT_FILENO}};
@@ -134,6 +149,9 @@ int run(const sim::SimulatorOptions& options) {
             }
         }
         channel.followMachine();
+        if (demo) {
+            demo->follow(sim::Clock::now());
+        }
     }
     for (const Peer& peer : peers) {
         if (peer.in != STDIN_FILENO) {

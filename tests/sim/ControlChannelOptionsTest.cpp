@@ -18,6 +18,7 @@ TEST(ControlChannelOptionsTest, DefaultsMatchTheProgramsDefaultPorts) {
     EXPECT_EQ(parsed.options->ports.scanner, 2);
     EXPECT_EQ(parsed.options->ports.reject, 3);
     EXPECT_TRUE(parsed.options->pacing);
+    EXPECT_FALSE(parsed.options->demo);
     EXPECT_EQ(parsed.options->speeds.controller, 19200);
 }
 
@@ -42,7 +43,8 @@ TEST(ControlChannelOptionsTest, ReadsEveryOptionInBothSpellings) {
                                "--stream-period=100",
                                "--controller-baud",
                                "9600",
-                               "--socket=/tmp/orvsim.sock"});
+                               "--socket=/tmp/orvsim.sock",
+                               "--demo"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const sim::SimulatorOptions& o = *parsed.options;
     EXPECT_EQ(o.ports.controller, 4);
@@ -58,6 +60,7 @@ TEST(ControlChannelOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.controller.tareTime, std::chrono::milliseconds(50));
     EXPECT_EQ(o.controller.streamPeriod, std::chrono::milliseconds(100));
     EXPECT_EQ(o.speeds.controller, 9600);
+    EXPECT_TRUE(o.demo);
     EXPECT_EQ(o.socketPath, "/tmp/orvsim.sock");
 }
 
