@@ -46,6 +46,14 @@ function(orv_add_test target)
         PROPERTIES ${fixture} TIMEOUT 300)
 endfunction()
 
+# The application object of the widget tests (tests/run/TestApplication.cpp), compiled once for
+# every test executable that lists it among its LIBS.
+if(TARGET Qt6::Widgets)
+    add_library(orv_test_application OBJECT ${PROJECT_SOURCE_DIR}/tests/run/TestApplication.cpp)
+    target_include_directories(orv_test_application PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(orv_test_application PUBLIC Qt6::Widgets GTest::gtest)
+endif()
+
 # The full-disk shim (tests/fulldisk/), defined before the test folders that preload it.
 # AddressSanitizer must be the first library of a process, so the sanitizer build has no shim.
 if(NOT ORV_SANITIZE)
