@@ -16,7 +16,7 @@ BUILD_ASAN=$ROOT/build-asan
 JOBS=$(nproc)
 
 PACKAGES=(
-    cmake ninja-build g++ clang libclang-rt-14-dev clang-format
+    cmake ninja-build ccache g++ clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libqt6sql6-sqlite libqt6sql6-psql libqt6opengl6-dev libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
