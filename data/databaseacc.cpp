@@ -166,20 +166,35 @@ QVector<Row> TDataModule1::rowsInRange(TableId table, const QString& fromKey,
 }
 
 bool TDataModule1::storeRow(TableId table, const QString& key, const Row& values) {
+    return storeRows(table, {{key, values}});
+}
+
+bool TDataModule1::storeRows(TableId table, const QVector<KeyedRow>& rows) {
     const TableDef& def = tableDef(table);
-    const ColumnValue keyValue = toColumnValue(def, keyColumnOf(def), key, d->alias.engine);
-    if (!keyValue.error.isEmpty())
-        return d->fail(keyValue.error);
+    QVector<QVariant> keys;
+    for (const KeyedRow& row : rows) {
+        const ColumnValue keyValue = toColumnValue(def, keyColumnOf(def), row.key, d->alias.engine);
+        if (!keyValue.error.isEmpty())
+            return d->fail(keyValue.error);
+        keys << keyValue.bound;
+    }
     return d->inTransaction(true, [&](QSqlDatabase& database) {
-        QVariant primary;
-        if (!keyValue.bound.isNull() && !d->findPrimary(database, def, keyValue.bound, &primary))
-            return false;
-        if (!primary.isNull())
-            return d->update(database, def, values, primary);
-        Row inserted = values;
-        if (!inserted.contains(def.keyColumn))
-            inserted.insert(def.keyColumn, key);
-        return d->insert(database, def, inserted);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QVariant primary;
+            if (!keys[i].isNull() && !d->findPrimary(database, def, keys[i], &primary))
+                return false;
+            if (!primary.isNull()) {
+                if (!d->update(database, def, rows[i].values, primary))
+                    return false;
+                continue;
+            }
+            Row inserted = rows[i].values;
+            if (!inserted.contains(def.keyColumn))
+                inserted.insert(def.keyColumn, rows[i].key);
+            if (!d->insert(database, def, inserted))
+                return false;
+        }
+        return true;
     });
 }
 

@@ -44,6 +44,12 @@ public:
     // Updates the row with this key, or inserts one when there is none. Required columns must
     // not be empty; nothing is stored when any value is refused.
     bool storeRow(TableId table, const QString& key, const Row& values);
+    // storeRow for each row, in one transaction: all are stored or none.
+    struct KeyedRow {
+        QString key;
+        Row values;
+    };
+    bool storeRows(TableId table, const QVector<KeyedRow>& rows);
     bool deleteRow(TableId table, const QString& key);
     bool deleteAllRows(TableId table);
 
