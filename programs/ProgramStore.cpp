@@ -95,6 +95,27 @@ QString storeProgram(TDataModule1& data, const ProgramRecord& program) {
     return {};
 }
 
+QString storePrograms(TDataModule1& data, const QVector<ProgramRecord>& programs) {
+    QVector<TDataModule1::KeyedRow> rows;
+    for (const ProgramRecord& program : programs)
+        rows.push_back({program.code, rowFromRecord(program)});
+    if (!data.storeRows(TableId::Programmi, rows))
+        return data.lastError();
+    return {};
+}
+
 bool deleteProgram(TDataModule1& data, const QString& code) {
     return data.deleteRow(TableId::Programmi, code);
+}
+
+const ColumnDef& programDescriptionColumn() {
+    return *findColumn(tableDef(TableId::Programmi), kDescription);
+}
+
+const ColumnDef& programThresholdColumn(int quality, int threshold) {
+    return *findColumn(tableDef(TableId::Programmi), thresholdColumn(quality, threshold));
+}
+
+const ColumnDef& programNameColumn(int quality, int calibre) {
+    return *findColumn(tableDef(TableId::Programmi), nameColumn(quality, calibre));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramRecord.h"
+#include "TableDefinitions.h"
 
 #include <QString>
 #include <QVector>
@@ -40,5 +41,14 @@ bool loadProgram(TDataModule1& data, const QString& code);
 // Stores the program under its code, replacing the one stored there, and makes it the loaded
 // program. Empty on success; otherwise why nothing was stored.
 QString storeProgram(TDataModule1& data, const ProgramRecord& program);
+// Stores every program under its code in one transaction: all of them, or none when one is
+// refused. Empty on success; otherwise why nothing was stored.
+QString storePrograms(TDataModule1& data, const QVector<ProgramRecord>& programs);
 // A code that is not found is no failure.
 bool deleteProgram(TDataModule1& data, const QString& code);
+
+// The archive's rule for each field of a program (whether it is required, its width), so that a
+// program read from elsewhere is held to the rules the store applies.
+const ColumnDef& programDescriptionColumn();
+const ColumnDef& programThresholdColumn(int quality, int threshold);
+const ColumnDef& programNameColumn(int quality, int calibre);

@@ -104,6 +104,10 @@ EditorWeight storedWeight(const QString& shown, int weightStep) {
     return weight;
 }
 
+bool boundsOutOfOrder(std::optional<int> lower, std::optional<int> upper) {
+    return lower && upper && *upper < *lower;
+}
+
 QString rangeText(const QString& lower, const QString& upper, int weightStep) {
     if (lower.isEmpty() && upper.isEmpty())
         return {};

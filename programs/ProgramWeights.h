@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Weights of a program in their three forms. A threshold is stored, and sent to the controller,
 // in controller units from 0 to 999: grams while the weight step (the setting xmoltiply) is below
@@ -49,6 +50,10 @@ EditorWeight leftWeight(const QString& typed, int weightStep);
 // field would change its value (a weight beyond 999 steps that came from the archive is out of
 // range, one between two steps off the step), so that what is stored is what the field shows.
 EditorWeight storedWeight(const QString& shown, int weightStep);
+
+// A calibre's bounds in any one unit are out of order when both are given and the upper is below
+// the lower; equal bounds are allowed.
+bool boundsOutOfOrder(std::optional<int> lower, std::optional<int> upper);
 
 // The weight range "lower-upper" of a calibre: the stored values as they are with a step of 0,
 // otherwise grams in at least four digits ("0500-0600" with a step of 10). Empty when the calibre

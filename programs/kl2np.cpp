@@ -236,7 +236,7 @@ void TNewProgram::markOrder() {
         for (const Calibre& calibre : calibres_[q]) {
             const std::optional<int> lower = weightValue(calibre.lower);
             const std::optional<int> upper = weightValue(calibre.upper);
-            const bool marked = lower && upper && *upper < *lower;
+            const bool marked = boundsOutOfOrder(lower, upper);
             setMarked(calibre.lower, marked);
             setMarked(calibre.upper, marked);
             pageMarked = pageMarked || marked;

@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>ProgramCommands</name>
+    <message>
+        <source>Nessun programma importato da %1.</source>
+        <translation>Kein Programm aus %1 importiert.</translation>
+    </message>
+    <message>
+        <source>Programmi importati da %1.</source>
+        <translation>Programme aus %1 importiert.</translation>
+    </message>
+    <message>
+        <source>non è nell&apos;archivio programmi</source>
+        <translation>es ist nicht im Programmarchiv</translation>
+    </message>
+    <message>
+        <source>Il programma %1 non viene scelto: %2</source>
+        <translation>Programm %1 wird nicht gewählt: %2</translation>
+    </message>
+    <message>
+        <source>Programma in uso alla prossima partenza: %1</source>
+        <translation>Programm beim nächsten Start: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramEncoding</name>
     <message>
         <source>Il programma %1 non viene inviato: il numero di un programma va da 1 a %2.</source>
@@ -49,6 +72,198 @@
     <message>
         <source>Il programma %1 non viene inviato: la soglia %2 di Qualita %3 vale &quot;%4&quot;, non un numero da 0 a %5.</source>
         <translation>Programm %1 wird nicht gesendet: Schwelle %2 von Qualität %3 ist „%4“, keine Zahl von 0 bis %5.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramExportDialog</name>
+    <message>
+        <source>Esporta programmi</source>
+        <translation>Programme exportieren</translation>
+    </message>
+    <message>
+        <source>Programmi da scrivere nel file:</source>
+        <translation>In die Datei zu schreibende Programme:</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFile</name>
+    <message>
+        <source>Il file supera %1 byte: non è un file di programmi.</source>
+        <translation>Die Datei ist größer als %1 Byte: keine Programmdatei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero di grammi</source>
+        <translation>&quot;%1&quot; ist keine ganze Zahl von Gramm</translation>
+    </message>
+    <message>
+        <source>%1 g supera il massimo di %2 g</source>
+        <translation>%1 g überschreitet das Maximum von %2 g</translation>
+    </message>
+    <message>
+        <source>%1 g non è un multiplo del passo di %2 g</source>
+        <translation>%1 g ist kein Vielfaches des Schritts von %2 g</translation>
+    </message>
+    <message>
+        <source>attesa una riga &quot;program&quot; o &quot;end&quot;</source>
+        <translation>eine Zeile &quot;program&quot; oder &quot;end&quot; wurde erwartet</translation>
+    </message>
+    <message>
+        <source>una &quot;\&quot; è seguita da un carattere diverso da &quot;;&quot; e &quot;\&quot;</source>
+        <translation>auf ein &quot;\&quot; folgt ein anderes Zeichen als &quot;;&quot; und &quot;\&quot;</translation>
+    </message>
+    <message>
+        <source>il file finisce prima della riga &quot;end&quot;: è troncato</source>
+        <translation>die Datei endet vor der Zeile &quot;end&quot;: sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Riga %1 del file: &quot;%2&quot;
+%3</source>
+        <translation>Zeile %1 der Datei: &quot;%2&quot;
+%3</translation>
+    </message>
+    <message>
+        <source>la riga ha %1 campi invece di %2</source>
+        <translation>die Zeile hat %1 Felder statt %2</translation>
+    </message>
+    <message>
+        <source>il codice &quot;%1&quot; non è un numero da 1 a %2</source>
+        <translation>der Code &quot;%1&quot; ist keine Zahl von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>il codice %1 compare già alla riga %2</source>
+        <translation>der Code %1 steht schon in Zeile %2</translation>
+    </message>
+    <message>
+        <source>la descrizione è obbligatoria</source>
+        <translation>die Beschreibung ist erforderlich</translation>
+    </message>
+    <message>
+        <source>la descrizione supera i %1 caratteri</source>
+        <translation>die Beschreibung ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>attesa la riga &quot;%1&quot;</source>
+        <translation>die Zeile &quot;%1&quot; wurde erwartet</translation>
+    </message>
+    <message>
+        <source>il nome del calibro %1 è obbligatorio</source>
+        <translation>der Name von Kaliber %1 ist erforderlich</translation>
+    </message>
+    <message>
+        <source>il nome del calibro %1 supera i %2 caratteri</source>
+        <translation>der Name von Kaliber %1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>la soglia %1 è obbligatoria</source>
+        <translation>die Schwelle %1 ist erforderlich</translation>
+    </message>
+    <message>
+        <source>soglia %1: %2</source>
+        <translation>Schwelle %1: %2</translation>
+    </message>
+    <message>
+        <source>la soglia %1 (%2) è più bassa della soglia %3 (%4)</source>
+        <translation>die Schwelle %1 (%2) liegt unter der Schwelle %3 (%4)</translation>
+    </message>
+    <message>
+        <source>la riga &quot;end&quot; dichiara %1 programmi, il file ne contiene %2</source>
+        <translation>die Zeile &quot;end&quot; nennt %1 Programme, die Datei enthält %2</translation>
+    </message>
+    <message>
+        <source>dopo la riga &quot;end&quot; non può esserci altro</source>
+        <translation>nach der Zeile &quot;end&quot; darf nichts mehr folgen</translation>
+    </message>
+    <message>
+        <source>Il file non è di testo (riga %1): non è un file di programmi.</source>
+        <translation>Die Datei ist kein Text (Zeile %1): keine Programmdatei.</translation>
+    </message>
+    <message>
+        <source>non è un file di programmi (la prima riga deve essere &quot;%1 %2&quot;)</source>
+        <translation>keine Programmdatei (die erste Zeile muss &quot;%1 %2&quot; lauten)</translation>
+    </message>
+    <message>
+        <source>versione %1 del file, questo Orv legge fino alla %2</source>
+        <translation>Dateiversion %1, dieses Orv liest bis Version %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si apre: %2</source>
+        <translation>Die Datei %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si legge: %2</source>
+        <translation>Die Datei %1 lässt sich nicht lesen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramImport</name>
+    <message>
+        <source>Aggiunti:</source>
+        <translation>Hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>Sostituiti:</source>
+        <translation>Ersetzt:</translation>
+    </message>
+    <message>
+        <source> (ora: %1)</source>
+        <translation> (jetzt: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTransfer</name>
+    <message>
+        <source>Programmi Orv (*.%1)</source>
+        <translation>Orv-Programme (*.%1)</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Nessun programma da esportare.</source>
+        <translation>Kein Programm zu exportieren.</translation>
+    </message>
+    <message>
+        <source>Il programma %1 non si legge dall&apos;archivio: nessun file scritto.
+%2</source>
+        <translation>Programm %1 lässt sich nicht aus dem Archiv lesen: keine Datei geschrieben.
+%2</translation>
+    </message>
+    <message>
+        <source>Esporta programmi</source>
+        <translation>Programme exportieren</translation>
+    </message>
+    <message>
+        <source>Programmi non esportati: il file di prima resta com&apos;era.
+%1</source>
+        <translation>Programme nicht exportiert: die bisherige Datei bleibt unverändert.
+%1</translation>
+    </message>
+    <message>
+        <source>Importa programmi</source>
+        <translation>Programme importieren</translation>
+    </message>
+    <message>
+        <source>Nessun programma importato.
+%1</source>
+        <translation>Kein Programm importiert.
+%1</translation>
+    </message>
+    <message>
+        <source>Importare questi programmi?
+
+%1</source>
+        <translation>Diese Programme importieren?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Importare questi programmi? I programmi sostituiti vanno persi.
+
+%1</source>
+        <translation>Diese Programme importieren? Die ersetzten Programme gehen verloren.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>ProgramCommands</name>
+    <message>
+        <source>Nessun programma importato da %1.</source>
+        <translation>Δεν εισήχθη κανένα πρόγραμμα από %1.</translation>
+    </message>
+    <message>
+        <source>Programmi importati da %1.</source>
+        <translation>Προγράμματα που εισήχθησαν από %1.</translation>
+    </message>
+    <message>
+        <source>non è nell&apos;archivio programmi</source>
+        <translation>δεν υπάρχει στο αρχείο προγραμμάτων</translation>
+    </message>
+    <message>
+        <source>Il programma %1 non viene scelto: %2</source>
+        <translation>Το πρόγραμμα %1 δεν επιλέγεται: %2</translation>
+    </message>
+    <message>
+        <source>Programma in uso alla prossima partenza: %1</source>
+        <translation>Πρόγραμμα σε χρήση στην επόμενη εκκίνηση: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramEncoding</name>
     <message>
         <source>Il programma %1 non viene inviato: il numero di un programma va da 1 a %2.</source>
@@ -49,6 +72,198 @@
     <message>
         <source>Il programma %1 non viene inviato: la soglia %2 di Qualita %3 vale &quot;%4&quot;, non un numero da 0 a %5.</source>
         <translation>Το πρόγραμμα %1 δεν αποστέλλεται: το όριο %2 της Ποιότητας %3 είναι «%4», όχι αριθμός από 0 έως %5.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramExportDialog</name>
+    <message>
+        <source>Esporta programmi</source>
+        <translation>Εξαγωγή προγραμμάτων</translation>
+    </message>
+    <message>
+        <source>Programmi da scrivere nel file:</source>
+        <translation>Προγράμματα προς εγγραφή στο αρχείο:</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFile</name>
+    <message>
+        <source>Il file supera %1 byte: non è un file di programmi.</source>
+        <translation>Το αρχείο υπερβαίνει τα %1 byte: δεν είναι αρχείο προγραμμάτων.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero di grammi</source>
+        <translation>Το &quot;%1&quot; δεν είναι ακέραιος αριθμός γραμμαρίων</translation>
+    </message>
+    <message>
+        <source>%1 g supera il massimo di %2 g</source>
+        <translation>Τα %1 g υπερβαίνουν το μέγιστο των %2 g</translation>
+    </message>
+    <message>
+        <source>%1 g non è un multiplo del passo di %2 g</source>
+        <translation>Τα %1 g δεν είναι πολλαπλάσιο του βήματος των %2 g</translation>
+    </message>
+    <message>
+        <source>attesa una riga &quot;program&quot; o &quot;end&quot;</source>
+        <translation>αναμενόταν γραμμή &quot;program&quot; ή &quot;end&quot;</translation>
+    </message>
+    <message>
+        <source>una &quot;\&quot; è seguita da un carattere diverso da &quot;;&quot; e &quot;\&quot;</source>
+        <translation>ένα &quot;\&quot; ακολουθείται από χαρακτήρα διαφορετικό από &quot;;&quot; και &quot;\&quot;</translation>
+    </message>
+    <message>
+        <source>il file finisce prima della riga &quot;end&quot;: è troncato</source>
+        <translation>το αρχείο τελειώνει πριν από τη γραμμή &quot;end&quot;: είναι κομμένο</translation>
+    </message>
+    <message>
+        <source>Riga %1 del file: &quot;%2&quot;
+%3</source>
+        <translation>Γραμμή %1 του αρχείου: &quot;%2&quot;
+%3</translation>
+    </message>
+    <message>
+        <source>la riga ha %1 campi invece di %2</source>
+        <translation>η γραμμή έχει %1 πεδία αντί για %2</translation>
+    </message>
+    <message>
+        <source>il codice &quot;%1&quot; non è un numero da 1 a %2</source>
+        <translation>ο κωδικός &quot;%1&quot; δεν είναι αριθμός από 1 έως %2</translation>
+    </message>
+    <message>
+        <source>il codice %1 compare già alla riga %2</source>
+        <translation>ο κωδικός %1 εμφανίζεται ήδη στη γραμμή %2</translation>
+    </message>
+    <message>
+        <source>la descrizione è obbligatoria</source>
+        <translation>η περιγραφή είναι υποχρεωτική</translation>
+    </message>
+    <message>
+        <source>la descrizione supera i %1 caratteri</source>
+        <translation>η περιγραφή υπερβαίνει τους %1 χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>attesa la riga &quot;%1&quot;</source>
+        <translation>αναμενόταν η γραμμή &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>il nome del calibro %1 è obbligatorio</source>
+        <translation>το όνομα του διαμετρήματος %1 είναι υποχρεωτικό</translation>
+    </message>
+    <message>
+        <source>il nome del calibro %1 supera i %2 caratteri</source>
+        <translation>το όνομα του διαμετρήματος %1 υπερβαίνει τους %2 χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>la soglia %1 è obbligatoria</source>
+        <translation>το όριο %1 είναι υποχρεωτικό</translation>
+    </message>
+    <message>
+        <source>soglia %1: %2</source>
+        <translation>όριο %1: %2</translation>
+    </message>
+    <message>
+        <source>la soglia %1 (%2) è più bassa della soglia %3 (%4)</source>
+        <translation>το όριο %1 (%2) είναι χαμηλότερο από το όριο %3 (%4)</translation>
+    </message>
+    <message>
+        <source>la riga &quot;end&quot; dichiara %1 programmi, il file ne contiene %2</source>
+        <translation>η γραμμή &quot;end&quot; δηλώνει %1 προγράμματα, το αρχείο περιέχει %2</translation>
+    </message>
+    <message>
+        <source>dopo la riga &quot;end&quot; non può esserci altro</source>
+        <translation>τίποτα δεν μπορεί να ακολουθεί τη γραμμή &quot;end&quot;</translation>
+    </message>
+    <message>
+        <source>Il file non è di testo (riga %1): non è un file di programmi.</source>
+        <translation>Το αρχείο δεν είναι κείμενο (γραμμή %1): δεν είναι αρχείο προγραμμάτων.</translation>
+    </message>
+    <message>
+        <source>non è un file di programmi (la prima riga deve essere &quot;%1 %2&quot;)</source>
+        <translation>δεν είναι αρχείο προγραμμάτων (η πρώτη γραμμή πρέπει να είναι &quot;%1 %2&quot;)</translation>
+    </message>
+    <message>
+        <source>versione %1 del file, questo Orv legge fino alla %2</source>
+        <translation>έκδοση αρχείου %1, αυτό το Orv διαβάζει έως την %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si apre: %2</source>
+        <translation>Το αρχείο %1 δεν ανοίγει: %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si legge: %2</source>
+        <translation>Το αρχείο %1 δεν διαβάζεται: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramImport</name>
+    <message>
+        <source>Aggiunti:</source>
+        <translation>Προστέθηκαν:</translation>
+    </message>
+    <message>
+        <source>Sostituiti:</source>
+        <translation>Αντικαταστάθηκαν:</translation>
+    </message>
+    <message>
+        <source> (ora: %1)</source>
+        <translation> (τώρα: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTransfer</name>
+    <message>
+        <source>Programmi Orv (*.%1)</source>
+        <translation>Προγράμματα Orv (*.%1)</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>Nessun programma da esportare.</source>
+        <translation>Κανένα πρόγραμμα για εξαγωγή.</translation>
+    </message>
+    <message>
+        <source>Il programma %1 non si legge dall&apos;archivio: nessun file scritto.
+%2</source>
+        <translation>Το πρόγραμμα %1 δεν διαβάζεται από το αρχείο: δεν γράφτηκε κανένα αρχείο.
+%2</translation>
+    </message>
+    <message>
+        <source>Esporta programmi</source>
+        <translation>Εξαγωγή προγραμμάτων</translation>
+    </message>
+    <message>
+        <source>Programmi non esportati: il file di prima resta com&apos;era.
+%1</source>
+        <translation>Τα προγράμματα δεν εξήχθησαν: το προηγούμενο αρχείο μένει όπως ήταν.
+%1</translation>
+    </message>
+    <message>
+        <source>Importa programmi</source>
+        <translation>Εισαγωγή προγραμμάτων</translation>
+    </message>
+    <message>
+        <source>Nessun programma importato.
+%1</source>
+        <translation>Δεν εισήχθη κανένα πρόγραμμα.
+%1</translation>
+    </message>
+    <message>
+        <source>Importare questi programmi?
+
+%1</source>
+        <translation>Εισαγωγή αυτών των προγραμμάτων;
+
+%1</translation>
+    </message>
+    <message>
+        <source>Importare questi programmi? I programmi sostituiti vanno persi.
+
+%1</source>
+        <translation>Εισαγωγή αυτών των προγραμμάτων; Τα προγράμματα που αντικαθίστανται χάνονται.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>ProgramCommands</name>
+    <message>
+        <source>Nessun programma importato da %1.</source>
+        <translation>No program imported from %1.</translation>
+    </message>
+    <message>
+        <source>Programmi importati da %1.</source>
+        <translation>Programs imported from %1.</translation>
+    </message>
+    <message>
+        <source>non è nell&apos;archivio programmi</source>
+        <translation>it is not in the program archive</translation>
+    </message>
+    <message>
+        <source>Il programma %1 non viene scelto: %2</source>
+        <translation>Program %1 is not chosen: %2</translation>
+    </message>
+    <message>
+        <source>Programma in uso alla prossima partenza: %1</source>
+        <translation>Program in use at the next start: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramEncoding</name>
     <message>
         <source>Il programma %1 non viene inviato: il numero di un programma va da 1 a %2.</source>
@@ -49,6 +72,198 @@
     <message>
         <source>Il programma %1 non viene inviato: la soglia %2 di Qualita %3 vale &quot;%4&quot;, non un numero da 0 a %5.</source>
         <translation>Program %1 is not sent: threshold %2 of Quality %3 is &quot;%4&quot;, not a number from 0 to %5.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramExportDialog</name>
+    <message>
+        <source>Esporta programmi</source>
+        <translation>Export programs</translation>
+    </message>
+    <message>
+        <source>Programmi da scrivere nel file:</source>
+        <translation>Programs to write to the file:</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFile</name>
+    <message>
+        <source>Il file supera %1 byte: non è un file di programmi.</source>
+        <translation>The file exceeds %1 bytes: it is not a program file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero di grammi</source>
+        <translation>&quot;%1&quot; is not a whole number of grams</translation>
+    </message>
+    <message>
+        <source>%1 g supera il massimo di %2 g</source>
+        <translation>%1 g exceeds the maximum of %2 g</translation>
+    </message>
+    <message>
+        <source>%1 g non è un multiplo del passo di %2 g</source>
+        <translation>%1 g is not a multiple of the %2 g step</translation>
+    </message>
+    <message>
+        <source>attesa una riga &quot;program&quot; o &quot;end&quot;</source>
+        <translation>a &quot;program&quot; or &quot;end&quot; line was expected</translation>
+    </message>
+    <message>
+        <source>una &quot;\&quot; è seguita da un carattere diverso da &quot;;&quot; e &quot;\&quot;</source>
+        <translation>a &quot;\&quot; is followed by a character other than &quot;;&quot; and &quot;\&quot;</translation>
+    </message>
+    <message>
+        <source>il file finisce prima della riga &quot;end&quot;: è troncato</source>
+        <translation>the file ends before the &quot;end&quot; line: it is truncated</translation>
+    </message>
+    <message>
+        <source>Riga %1 del file: &quot;%2&quot;
+%3</source>
+        <translation>Line %1 of the file: &quot;%2&quot;
+%3</translation>
+    </message>
+    <message>
+        <source>la riga ha %1 campi invece di %2</source>
+        <translation>the line has %1 fields instead of %2</translation>
+    </message>
+    <message>
+        <source>il codice &quot;%1&quot; non è un numero da 1 a %2</source>
+        <translation>the code &quot;%1&quot; is not a number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>il codice %1 compare già alla riga %2</source>
+        <translation>the code %1 already appears on line %2</translation>
+    </message>
+    <message>
+        <source>la descrizione è obbligatoria</source>
+        <translation>the description is required</translation>
+    </message>
+    <message>
+        <source>la descrizione supera i %1 caratteri</source>
+        <translation>the description exceeds %1 characters</translation>
+    </message>
+    <message>
+        <source>attesa la riga &quot;%1&quot;</source>
+        <translation>the line &quot;%1&quot; was expected</translation>
+    </message>
+    <message>
+        <source>il nome del calibro %1 è obbligatorio</source>
+        <translation>the name of calibre %1 is required</translation>
+    </message>
+    <message>
+        <source>il nome del calibro %1 supera i %2 caratteri</source>
+        <translation>the name of calibre %1 exceeds %2 characters</translation>
+    </message>
+    <message>
+        <source>la soglia %1 è obbligatoria</source>
+        <translation>threshold %1 is required</translation>
+    </message>
+    <message>
+        <source>soglia %1: %2</source>
+        <translation>threshold %1: %2</translation>
+    </message>
+    <message>
+        <source>la soglia %1 (%2) è più bassa della soglia %3 (%4)</source>
+        <translation>threshold %1 (%2) is below threshold %3 (%4)</translation>
+    </message>
+    <message>
+        <source>la riga &quot;end&quot; dichiara %1 programmi, il file ne contiene %2</source>
+        <translation>the &quot;end&quot; line declares %1 programs, the file holds %2</translation>
+    </message>
+    <message>
+        <source>dopo la riga &quot;end&quot; non può esserci altro</source>
+        <translation>nothing may follow the &quot;end&quot; line</translation>
+    </message>
+    <message>
+        <source>Il file non è di testo (riga %1): non è un file di programmi.</source>
+        <translation>The file is not text (line %1): it is not a program file.</translation>
+    </message>
+    <message>
+        <source>non è un file di programmi (la prima riga deve essere &quot;%1 %2&quot;)</source>
+        <translation>not a program file (the first line must be &quot;%1 %2&quot;)</translation>
+    </message>
+    <message>
+        <source>versione %1 del file, questo Orv legge fino alla %2</source>
+        <translation>file version %1, this Orv reads up to %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si apre: %2</source>
+        <translation>The file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si legge: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramImport</name>
+    <message>
+        <source>Aggiunti:</source>
+        <translation>Added:</translation>
+    </message>
+    <message>
+        <source>Sostituiti:</source>
+        <translation>Replaced:</translation>
+    </message>
+    <message>
+        <source> (ora: %1)</source>
+        <translation> (now: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTransfer</name>
+    <message>
+        <source>Programmi Orv (*.%1)</source>
+        <translation>Orv programs (*.%1)</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Nessun programma da esportare.</source>
+        <translation>No program to export.</translation>
+    </message>
+    <message>
+        <source>Il programma %1 non si legge dall&apos;archivio: nessun file scritto.
+%2</source>
+        <translation>Program %1 cannot be read from the archive: no file written.
+%2</translation>
+    </message>
+    <message>
+        <source>Esporta programmi</source>
+        <translation>Export programs</translation>
+    </message>
+    <message>
+        <source>Programmi non esportati: il file di prima resta com&apos;era.
+%1</source>
+        <translation>Programs not exported: the previous file stays as it was.
+%1</translation>
+    </message>
+    <message>
+        <source>Importa programmi</source>
+        <translation>Import programs</translation>
+    </message>
+    <message>
+        <source>Nessun programma importato.
+%1</source>
+        <translation>No program imported.
+%1</translation>
+    </message>
+    <message>
+        <source>Importare questi programmi?
+
+%1</source>
+        <translation>Import these programs?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Importare questi programmi? I programmi sostituiti vanno persi.
+
+%1</source>
+        <translation>Import these programs? The programs replaced are lost.
+
+%1</translation>
     </message>
 </context>
 <context>
