@@ -63,7 +63,9 @@ MainMenu::MainMenu(QMenuBar* bar)
                           Entry{QT_TR_NOOP("&Modifica"), "ModificaProgramma"},
                           Entry{QT_TR_NOOP("Co&pia"), "CopiaProgramma"},
                           Entry{QT_TR_NOOP("&Cancella"), "CancellaProgramma"},
-                          Entry{QT_TR_NOOP("&Stampa"), "StampaProgramma"}});
+                          Entry{QT_TR_NOOP("&Stampa"), "StampaProgramma"},
+                          Entry{QT_TR_NOOP("&Esporta…"), "ProgrammiEsporta"},
+                          Entry{QT_TR_NOOP("&Importa…"), "ProgrammiImporta"}});
 
     QMenu* notes = addMenu(QT_TR_NOOP("Bolle"), "MenuBolle");
     addPending(notes, {Entry{QT_TR_NOOP("Nuova"), "NuovaBolla"},

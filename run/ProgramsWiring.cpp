@@ -8,6 +8,7 @@
 #include "OutsideExchange.h"
 #include "ProgramActions.h"
 #include "ProgramHost.h"
+#include "ProgramTransfer.h"
 #include "StatusPanels.h"
 #include "kl2main.h"
 #include "kl2np.h"
@@ -76,6 +77,9 @@ void wirePrograms(TMain& window) {
     serveMenuEntry(window, "CancellaProgramma", actions, &ProgramActions::deleteProgram);
     serveMenuEntry(window, "Programma", actions, &ProgramActions::selectProgram);
     serveMenuEntry(window, "ParametriProgramma", actions, &ProgramActions::editParameters);
+    auto* transfer = new ProgramTransfer(*host, *actions, machineSettings(), &window);
+    serveMenuEntry(window, "ProgrammiEsporta", transfer, &ProgramTransfer::exportPrograms);
+    serveMenuEntry(window, "ProgrammiImporta", transfer, &ProgramTransfer::importPrograms);
     // "&Modifica P/U  (F6)" stays disabled in the menu: the key alone reaches it.
     addFunctionKey(window, Qt::Key_F2, true, [actions] { actions->selectProgram(); });
     addFunctionKey(window, Qt::Key_F6, true, [actions] { actions->editProgramInUse(); });

@@ -2,6 +2,7 @@
 #include "FileSettingsStore.h"
 #include "InformationOptions.h"
 #include "OperatorBoxes.h"
+#include "ProgramCommandLine.h"
 #include "kl2main.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
         return *answered;
     if (const std::optional<int> answered = answerPathsOption(argc, argv))
         return *answered;
+    if (const std::optional<int> done = runProgramCommands(argc, argv))
+        return *done;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvessa"));
 

@@ -340,6 +340,21 @@ Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest di
         <source>&amp;Informazioni</source>
         <translation>&amp;Info</translation>
     </message>
+    <message>
+        <source>&amp;Esporta…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Importa…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramCommandLine</name>
+    <message>
+        <source>Parametro non previsto: %1</source>
+        <translation>Unerwarteter Parameter: %1</translation>
+    </message>
 </context>
 <context>
     <name>QualitySummary</name>

@@ -340,6 +340,21 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <source>&amp;Informazioni</source>
         <translation>&amp;Πληροφορίες</translation>
     </message>
+    <message>
+        <source>&amp;Esporta…</source>
+        <translation>Ε&amp;ξαγωγή…</translation>
+    </message>
+    <message>
+        <source>&amp;Importa…</source>
+        <translation>Ε&amp;ισαγωγή…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramCommandLine</name>
+    <message>
+        <source>Parametro non previsto: %1</source>
+        <translation>Μη αναμενόμενη παράμετρος: %1</translation>
+    </message>
 </context>
 <context>
     <name>QualitySummary</name>

@@ -340,6 +340,21 @@ The totals were not zeroed. Once the cause is removed, press F9: it reads the sa
         <source>&amp;Informazioni</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>&amp;Esporta…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>&amp;Importa…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramCommandLine</name>
+    <message>
+        <source>Parametro non previsto: %1</source>
+        <translation>Unexpected parameter: %1</translation>
+    </message>
 </context>
 <context>
     <name>QualitySummary</name>

@@ -340,6 +340,21 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
         <source>&amp;Informazioni</source>
         <translation>&amp;Información</translation>
     </message>
+    <message>
+        <source>&amp;Esporta…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>&amp;Importa…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramCommandLine</name>
+    <message>
+        <source>Parametro non previsto: %1</source>
+        <translation>Parámetro no previsto: %1</translation>
+    </message>
 </context>
 <context>
     <name>QualitySummary</name>

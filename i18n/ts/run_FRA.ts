@@ -340,6 +340,21 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
         <source>&amp;Informazioni</source>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>&amp;Esporta…</source>
+        <translation>&amp;Exporter…</translation>
+    </message>
+    <message>
+        <source>&amp;Importa…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramCommandLine</name>
+    <message>
+        <source>Parametro non previsto: %1</source>
+        <translation>Paramètre inattendu : %1</translation>
+    </message>
 </context>
 <context>
     <name>QualitySummary</name>

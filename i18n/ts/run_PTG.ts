@@ -340,6 +340,21 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
         <source>&amp;Informazioni</source>
         <translation>&amp;Informações</translation>
     </message>
+    <message>
+        <source>&amp;Esporta…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>&amp;Importa…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramCommandLine</name>
+    <message>
+        <source>Parametro non previsto: %1</source>
+        <translation>Parâmetro não previsto: %1</translation>
+    </message>
 </context>
 <context>
     <name>QualitySummary</name>

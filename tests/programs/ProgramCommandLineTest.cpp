@@ -1,0 +1,115 @@
+#include "DatabaseAlias.h"
+#include "ProgramFile.h"
+#include "ProgramSamples.h"
+#include "ProgramStore.h"
+#include "databaseacc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The built Orv run with the program commands on a configuration of its own, as a first-run
+// script calls it.
+class ProgramCommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            saved.emplace_back(name, qgetenv(name));
+            qputenv(name, home.path().toUtf8());
+        }
+    }
+
+    void TearDown() override {
+        for (const auto& [name, value] : saved)
+            qputenv(name, value);
+    }
+
+    struct Run {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    Run orv(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // No display: the commands must not need one.
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(home.path());
+        process.start(QStringLiteral(ORV_EXECUTABLE), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QString writeFile(const QByteArray& bytes) {
+        const QString path = QDir(home.path()).filePath(QStringLiteral("programmi.orvprog"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir home;
+    std::vector<std::pair<const char*, QByteArray>> saved;
+};
+
+TEST_F(ProgramCommandLine, ImportAndChoiceOnAFreshConfiguration) {
+    const ProgramRecord apples = sampleProgram(QStringLiteral("01"), QStringLiteral("Mele"));
+    const ProgramRecord pears = sampleProgram(QStringLiteral("02"), QStringLiteral("Pere"));
+    const QString path = writeFile(programFileText({apples, pears}, 0));
+
+    const Run run = orv({QStringLiteral("--import-programs"), path,
+                         QStringLiteral("--choose-program"), QStringLiteral("02")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Aggiunti:\n01  Mele\n02  Pere\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    TDataModule1 data;
+    ASSERT_TRUE(data.openUserDatabase()) << data.lastError().toStdString();
+    EXPECT_EQ(*findProgram(data, QStringLiteral("01")), apples);
+    EXPECT_EQ(*findProgram(data, QStringLiteral("02")), pears);
+    EXPECT_EQ(data.loadCurrentState().state.program, 2);
+}
+
+TEST_F(ProgramCommandLine, RefusalsExitWithOneAndLeaveTheArchiveAsItWas) {
+    const QString path = writeFile(
+        programFileText({sampleProgram(QStringLiteral("01"), QStringLiteral("Mele"))}, 0));
+    ASSERT_EQ(orv({QStringLiteral("--import-programs"), path}).exitCode, 0);
+
+    QByteArray bad =
+        programFileText({sampleProgram(QStringLiteral("03"), QStringLiteral("Kiwi"))}, 0);
+    bad.replace("thresholds;1;50;60;", "thresholds;1;50;1000;");
+    const Run badFile = orv({QStringLiteral("--import-programs"), writeFile(bad),
+                             QStringLiteral("--choose-program"), QStringLiteral("01")});
+    EXPECT_EQ(badFile.exitCode, 1);
+    EXPECT_TRUE(badFile.err.contains(QStringLiteral("Riga 4 del file: \"thresholds;1;50;1000;")))
+        << badFile.err.toStdString();
+
+    const Run unknown = orv({QStringLiteral("--choose-program"), QStringLiteral("07")});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("07"))) << unknown.err.toStdString();
+
+    TDataModule1 data;
+    ASSERT_TRUE(data.openUserDatabase()) << data.lastError().toStdString();
+    QStringList codes;
+    for (const ProgramEntry& entry : programList(data))
+        codes << entry.code;
+    EXPECT_EQ(codes, QStringList{QStringLiteral("01")});
+    EXPECT_NE(data.loadCurrentState().state.program, 1) << "a failed import chooses nothing";
+}
+
+} // namespace
