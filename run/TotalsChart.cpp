@@ -1,5 +1,7 @@
 #include "TotalsChart.h"
 
+#include "ChartAxes.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -10,21 +12,15 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr int kChartColumn = 7;
 constexpr int kRows = 16; // the column titles and the 15 calibres
 
-// The calibre's name on the axis, its number when it has none (names must differ on an axis).
-QStringList axisNames(const QStringList& names) {
-    QStringList shown;
-    for (int c = 1; c <= int(names.size()); ++c) {
-        const QString name = names[c - 1].trimmed();
-        shown << (name.isEmpty() || shown.contains(name) ? QString::number(c) : name);
-    }
-    return shown;
+void setScale(QValueAxis& axis, const ShareScale& scale) {
+    axis.setRange(0, scale.maximum);
+    axis.setTickCount(scale.tickCount());
 }
 
 } // namespace
@@ -43,10 +39,15 @@ TotalsChart::TotalsChart(QWidget& page, int quality) {
     chart_->setBackgroundRoundness(0);
     chart_->setAnimationOptions(QChart::NoAnimation);
     calibres_ = new QBarCategoryAxis;
-    calibres_->setLabelsAngle(-60);
+    calibres_->setObjectName(QStringLiteral("CalibriQ%1").arg(quality));
+    // A vertical label is as wide as a line of text is high, so a calibre's name fits beside its
+    // neighbours whole, where a slanted one was cut short ("…").
+    calibres_->setLabelsAngle(-90);
     percent_ = new QValueAxis;
-    percent_->setRange(0, 10);
+    percent_->setObjectName(QStringLiteral("PercentualiQ%1").arg(quality));
+    percent_->setTickType(QValueAxis::TicksFixed);
     percent_->setLabelFormat(QStringLiteral("%d"));
+    setScale(*percent_, shareScale(0));
     chart_->addAxis(calibres_, Qt::AlignBottom);
     chart_->addAxis(percent_, Qt::AlignLeft);
     series->attachAxis(calibres_);
@@ -64,7 +65,7 @@ TotalsChart::TotalsChart(QWidget& page, int quality) {
 }
 
 void TotalsChart::show(const std::array<double, 15>& shares, const QStringList& names) {
-    const QStringList axis = axisNames(names);
+    const QStringList axis = calibreLabels(names);
     if (axis != names_) {
         names_ = axis;
         calibres_->setCategories(axis);
@@ -74,7 +75,5 @@ void TotalsChart::show(const std::array<double, 15>& shares, const QStringList& 
     shown_ = shares;
     for (int c = 0; c < 15; ++c)
         bars_->replace(c, shares[std::size_t(c)]);
-    // Whole tens above the highest bar, so the axis moves seldom.
-    const double highest = *std::max_element(shares.begin(), shares.end());
-    percent_->setRange(0, std::clamp(std::ceil(highest / 10) * 10, 10.0, 100.0));
+    setScale(*percent_, shareScale(*std::max_element(shares.begin(), shares.end())));
 }
