@@ -6,6 +6,7 @@
 #                     tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang, with
 #                     the standard library's bounds checks), replaying the fuzz target's corpus
 #   ./setup.sh bench  build and print the benchmark figures
+#   ./setup.sh package  build, then make the Debian package build/orv_<version>_<arch>.deb
 # On a fresh Debian 12 machine, as root, it first installs every package it needs; when they are
 # all present it installs nothing and an up-to-date build costs seconds.
 set -euo pipefail
@@ -23,6 +24,7 @@ PACKAGES=(
     postgresql-15 sqlite3 fonts-dejavu-core xvfb xauth qcoro-qt6-dev
     cups cups-client printer-driver-cups-pdf poppler-utils
     qt6-httpserver-dev qt6-websockets-dev libjs-chart.js chromium
+    dpkg-dev desktop-file-utils
 )
 
 install_packages() {
@@ -73,9 +75,15 @@ run_benchmarks() {
     done
 }
 
+# The package's dependencies on libraries come from dpkg-shlibdeps (dpkg-dev).
+make_package() {
+    (cd "$BUILD" && cpack -G DEB)
+}
+
 case "${1:-}" in
     run) install_packages; build; run_program ;;
     test) install_packages; build; run_tests ;;
     bench) install_packages; build; run_benchmarks ;;
-    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    package) install_packages; build; make_package ;;
+    *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
 esac
