@@ -10,6 +10,7 @@
 #include <cctype>
 #include <numeric>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -170,9 +171,17 @@ std::optional<std::string> cPellix::readAnswer(char letter, Fields fields) {
     // station that never stops talking must not hold the caller either.
     auto deadline = start + answerTime;
     const auto latest = start + 2 * answerTime;
+    const std::size_t answerLength = kSuccess.size() + fields.width + 1;
     std::string pending;
     std::string piece;
     for (;;) {
+        // Part of an answer is in: the rest needs its own time on the line, so the wait sleeps
+        // that long instead of waking for each character as it arrives.
+        if (!pending.empty() && pending.size() < answerLength) {
+            const auto rest = linkUnits(lineTimeUnits(answerLength - pending.size(), baud_, {}));
+            std::this_thread::sleep_for(
+                std::min({rest, LinkClock::duration(kWaitSlice), deadline - LinkClock::now()}));
+        }
         if (port_->Read(piece, static_cast<int>(IPort::kBufferSize))) {
             pending += piece;
             for (auto end = pending.find('\r'); end != std::string::npos;
