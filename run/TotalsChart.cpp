@@ -43,10 +43,13 @@ TotalsChart::TotalsChart(QWidget& page, int quality) {
     // A vertical label is as wide as a line of text is high, so a calibre's name fits beside its
     // neighbours whole, where a slanted one was cut short ("…").
     calibres_->setLabelsAngle(-90);
+    // Qt shortens a label to "…" as soon as its slot looks narrow, even an upright one that
+    // fits; a calibre's name is read whole or not at all.
+    calibres_->setTruncateLabels(false);
     percent_ = new QValueAxis;
     percent_->setObjectName(QStringLiteral("PercentualiQ%1").arg(quality));
     percent_->setTickType(QValueAxis::TicksFixed);
-    percent_->setLabelFormat(QStringLiteral("%d"));
+    percent_->setLabelFormat(QStringLiteral("%d%%"));
     setScale(*percent_, shareScale(0));
     chart_->addAxis(calibres_, Qt::AlignBottom);
     chart_->addAxis(percent_, Qt::AlignLeft);
