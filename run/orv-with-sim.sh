@@ -54,7 +54,11 @@ archived_programs() {
 write_first_settings
 if [[ $(archived_programs) == 0 ]]; then
     echo "First run: importing the sample program $SAMPLE"
-    (cd "$WORK" && "$BUILD/run/Orv" --import-programs "$SAMPLE" --choose-program 01)
+    # A user's own settings may hold a weight step the sample's grams do not fit: the run then
+    # goes on without a program, as it would without the sample.
+    if ! (cd "$WORK" && "$BUILD/run/Orv" --import-programs "$SAMPLE" --choose-program 01); then
+        echo "The sample program was not imported (see above); Orv starts without a program." >&2
+    fi
 fi
 
 "$BUILD/sim/orvsim" --demo --state-time 1500 </dev/null >"$WORK/orvsim.out" 2>&1 &
