@@ -45,11 +45,21 @@ std::optional<int> runProgramCommands(int argc, char* argv[]) {
                                     QStringLiteral("Makes the program the one the next run loads."),
                                     QStringLiteral("code"));
     parser.addOptions({import, choose});
-    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+    // A second file or code would be dropped without a word, and an import given with another
+    // option (--version) must not end in success without having run: both are refused.
+    QStringList unexpected;
+    if (parser.parse(QCoreApplication::arguments())) {
+        unexpected = parser.positionalArguments();
+        for (const QCommandLineOption* option : {&import, &choose}) {
+            if (parser.values(*option).size() > 1)
+                unexpected << QLatin1String("--") + option->names().constFirst();
+        }
+    }
+    if (!parser.errorText().isEmpty() || !unexpected.isEmpty()) {
         err << (parser.errorText().isEmpty()
                     ? QCoreApplication::translate("ProgramCommandLine",
                                                   "Parametro non previsto: %1")
-                          .arg(parser.positionalArguments().join(u' '))
+                          .arg(unexpected.join(u' '))
                     : parser.errorText())
             << '\n';
         return 1;

@@ -30,12 +30,14 @@ void scheduleScreenshot(TMain& window, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // First, so that --version given beside an import is refused rather than answered as if the
+    // import had run.
+    if (const std::optional<int> done = runProgramCommands(argc, argv))
+        return *done;
     if (const std::optional<int> answered = answerVersionOption(argc, argv, "Orv " ORV_VERSION))
         return *answered;
     if (const std::optional<int> answered = answerPathsOption(argc, argv))
         return *answered;
-    if (const std::optional<int> done = runProgramCommands(argc, argv))
-        return *done;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvessa"));
 

@@ -103,6 +103,22 @@ TEST_F(ProgramCommandLine, RefusalsExitWithOneAndLeaveTheArchiveAsItWas) {
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("07"))) << unknown.err.toStdString();
 
+    // Misuse that would otherwise end in success with a file left unread.
+    const QString kiwi = writeFile(
+        programFileText({sampleProgram(QStringLiteral("03"), QStringLiteral("Kiwi"))}, 0));
+    const QStringList misuse[] = {
+        {QStringLiteral("--import-programs"), kiwi, QStringLiteral("--import-programs"), path},
+        {QStringLiteral("--import-programs"), kiwi, QStringLiteral("--version")},
+        {QStringLiteral("--paths"), QStringLiteral("--import-programs"), kiwi},
+        {QStringLiteral("--choose-program"), QStringLiteral("01"),
+         QStringLiteral("--choose-program"), QStringLiteral("03")},
+    };
+    for (const QStringList& arguments : misuse) {
+        const Run refused = orv(arguments);
+        EXPECT_EQ(refused.exitCode, 1) << arguments.join(u' ').toStdString();
+        EXPECT_FALSE(refused.err.isEmpty()) << arguments.join(u' ').toStdString();
+    }
+
     TDataModule1 data;
     ASSERT_TRUE(data.openUserDatabase()) << data.lastError().toStdString();
     QStringList codes;
