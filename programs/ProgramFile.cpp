@@ -133,8 +133,9 @@ QString weightReason(const QString& grams, EditorWeight::Problem problem, int we
     return {};
 }
 
-// Reads the lines after the header, one program block after the other, and stops at the first
-// line it refuses.
+// Reads the lines after the header (the file's first line), one program block after the other,
+// and stops at the first line it refuses. The header stays in the lines so that a file ending
+// right after it is named by its last line, the header, like any other cut-off file.
 class Reader {
 public:
     Reader(QVector<Line> lines, int weightStep)
@@ -184,7 +185,7 @@ private:
     void truncated() {
         if (!problem_.isEmpty())
             return;
-        current_ = lines_.isEmpty() ? Line{} : lines_.constLast();
+        current_ = lines_.constLast();
         refuse(ProgramFile::tr("il file finisce prima della riga \"end\": è troncato"));
     }
 
@@ -328,7 +329,7 @@ private:
 
     const QVector<Line> lines_;
     const int weightStep_;
-    qsizetype position_ = 0;
+    qsizetype position_ = 1;
     Line current_;
     QVector<ProgramRecord> programs_;
     QHash<QString, int> codeLines_;
@@ -385,7 +386,7 @@ ProgramFileReading readProgramFile(const QByteArray& bytes, int weightStep) {
                             ProgramFile::tr("versione %1 del file, questo Orv legge fino alla %2")
                                 .arg(match.captured(1))
                                 .arg(kProgramFileVersion))};
-    return Reader(text.lines.mid(1), weightStep).read();
+    return Reader(text.lines, weightStep).read();
 }
 
 ProgramFileReading readProgramFileAt(const QString& path, int weightStep) {

@@ -166,6 +166,8 @@ TEST_F(ProgramFileTest, DamagedFileNamesTheFirstBadLineAndReadsNothing) {
          "dopo la riga \"end\" non può esserci altro"},
         {"truncated at a line end", lines.mid(0, 16).join('\n') + '\n', 16, "names;3;",
          "il file finisce prima della riga \"end\": è troncato"},
+        {"header only", "orv-programs 1\n", 1, "orv-programs 1",
+         "il file finisce prima della riga \"end\": è troncato"},
         {"truncated inside a line", sound.left(sound.lastIndexOf("thresholds;2;") + 20), 15,
          "thresholds;2;;;;;;", "la riga ha 10 campi invece di 18"},
         {"comments count as lines",
