@@ -23,9 +23,9 @@ if(ORV_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # ccache caches compilations that use a precompiled header only when it may be sloppy about
     # the macros and the __DATE__/__TIME__ inside it (pch_defines, time_macros; no source uses
     # either time macro), and must not refuse a result because the header, made again at every
-    # build, is newer than the compilation's start (include_file_mtime/ctime). Depend mode takes the headers from the compiler's dependency
-    # file instead of running the preprocessor once more for every object it has not seen, which
-    # is every object on a new machine. The inode cache keeps the hash of each precompiled
+    # build, is newer than the compilation's start (include_file_mtime/ctime). Depend mode takes
+    # the headers from the compiler's dependency file instead of running the preprocessor once
+    # more for every object it has not seen, which is every object on a new machine. The inode cache keeps the hash of each precompiled
     # header (some hundred megabytes) instead of reading it again for every object.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env

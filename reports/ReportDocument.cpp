@@ -36,8 +36,9 @@ QString writeReportPdf(QIODevice& file, const ReportDocument& document) {
 
 QByteArray reportPdfBytes(const ReportDocument& document, QString& problem) {
     QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly); // a buffer in memory always opens
-    problem = writeReportPdf(pdf, document);
+    problem = pdf.open(QIODevice::WriteOnly)
+                  ? writeReportPdf(pdf, document)
+                  : QCoreApplication::translate("ReportDocument", "il file PDF non si apre");
     return problem.isEmpty() ? pdf.data() : QByteArray();
 }
 
