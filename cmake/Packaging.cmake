@@ -24,8 +24,8 @@ endforeach()
 list(REMOVE_DUPLICATES ORV_MODULES)
 install(FILES ${ORV_MODULES} DESTINATION ${ORV_SHARE_DIR} COMPONENT orv)
 
-file(GLOB ORV_MANUAL CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/i18n/help/*)
-install(FILES ${ORV_MANUAL} DESTINATION ${ORV_SHARE_DIR}/help COMPONENT orv)
+# The manual's pages and the pictures they show, as the build lays them out (i18n/CMakeLists.txt).
+install(FILES ${ORV_MANUAL_FILES} DESTINATION ${ORV_SHARE_DIR}/help COMPONENT orv)
 file(GLOB ORV_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/settings/windows/pictures/*.bmp)
 install(FILES ${ORV_PICTURES} DESTINATION ${ORV_SHARE_DIR} COMPONENT orv)
 
@@ -60,9 +60,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The debugging information stays in the build tree; the package carries the programs alone.
 set(CPACK_STRIP_FILES ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: the archive's SQLite driver and the
-# platform plugins (xcb for the desktop, offscreen for Orvb without a display).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
+# Loaded at run time, so dpkg-shlibdeps cannot see it: the archive's SQLite driver. The other
+# plugins come with the libraries it does see: the platforms xcb and offscreen and the JPEG reader
+# with libqt6gui6, the TLS backends with libqt6network6, the CUPS printer support with
+# libqt6printsupport6; the office's pages and Chart.js are compiled into Orv.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # Qt's own texts (the buttons of a box) in the operator's language; the manual opens in the
 # desktop's browser through xdg-open; printing goes through CUPS.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, cups-client")
