@@ -4,6 +4,17 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// The Italian manual is the program's own and keeps the old help file's name.
+QString pageName(const Language* language) {
+    if (!language || QLatin1String(language->code) == QLatin1String("it"))
+        return QStringLiteral("Orv.html");
+    return QStringLiteral("Orv_%1.html").arg(QLatin1String(language->qtLocale).left(2));
+}
+
+} // namespace
+
 HelpCommand::HelpCommand(QString helpFolder, std::function<const Language*()> currentLanguage,
                          std::function<void(const QString&)> error, QObject* parent)
     : QObject(parent)
@@ -16,10 +27,11 @@ HelpCommand::HelpCommand(QString helpFolder, std::function<const Language*()> cu
 
 QString HelpCommand::page() const {
     const QDir folder(folder_);
-    QStringList names;
-    if (const Language* language = currentLanguage_ ? currentLanguage_() : nullptr)
-        names << QStringLiteral("Orv_%1.html").arg(QLatin1String(language->qtLocale).left(2));
-    names << QStringLiteral("Orv.html");
+    const QString own = pageName(currentLanguage_ ? currentLanguage_() : nullptr);
+    // An operator who chose a language without a page reads English sooner than Italian; the
+    // Italian page is the last resort, as it is the one every installation has.
+    QStringList names{own, QStringLiteral("Orv_en.html"), QStringLiteral("Orv.html")};
+    names.removeDuplicates();
     for (const QString& name : names) {
         if (QFileInfo(folder, name).isFile())
             return folder.absoluteFilePath(name);
@@ -30,8 +42,8 @@ QString HelpCommand::page() const {
 void HelpCommand::openHelp() {
     const QString file = page();
     if (file.isEmpty()) {
-        error_(
-            tr("Manuale non trovato: %1").arg(QDir(folder_).filePath(QStringLiteral("Orv.html"))));
+        const Language* language = currentLanguage_ ? currentLanguage_() : nullptr;
+        error_(tr("Manuale non trovato: %1").arg(QDir(folder_).filePath(pageName(language))));
         return;
     }
     if (!open_(QUrl::fromLocalFile(file)))

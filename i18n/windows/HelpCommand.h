@@ -6,9 +6,9 @@
 #include <QUrl>
 #include <functional>
 
-// "&Aiuto" > "&Aiuto": the operator's manual, help/Orv.html beside the program (or the manual's
-// page in the language in force, help/Orv_<language>.html, when there is one), opened in the
-// desktop's viewer.
+// "&Aiuto" > "&Aiuto": the operator's manual beside the program, opened in the desktop's viewer:
+// help/Orv.html in Italian, help/Orv_<language>.html (Orv_en.html, Orv_de.html ...) in the other
+// languages; a language without a page of its own gets the English one.
 class HelpCommand : public QObject {
     Q_OBJECT
 public:
@@ -21,7 +21,8 @@ public:
     void setOpener(Opener opener) { open_ = std::move(opener); }
     void setHelpFolder(const QString& folder) { folder_ = folder; }
 
-    // The page to open; empty when the manual is not installed.
+    // The page to open; empty when neither the language's page, the English nor the Italian one
+    // is there.
     QString page() const;
     void openHelp();
 

@@ -305,7 +305,7 @@ TEST_F(LanguagesInTheRun, HelpOpensTheManualOfTheLanguage) {
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened[0].fileName(), QStringLiteral("Orv.html"));
     EXPECT_EQ(opened[1].fileName(), QStringLiteral("Orv_en.html"));
-    EXPECT_EQ(opened[2].fileName(), QStringLiteral("Orv.html")) << "no German manual: Italian";
+    EXPECT_EQ(opened[2].fileName(), QStringLiteral("Orv_de.html"));
     EXPECT_TRUE(QFileInfo(opened[0].toLocalFile()).isFile());
 
     // Each choice of a language showed the totals, which the machine, off, refused.
