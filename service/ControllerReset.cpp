@@ -7,7 +7,7 @@
 void resetController(ServiceRun& run) {
     if (!run.question(QCoreApplication::translate(
             "ControllerReset",
-            "Verificare che la macchina sia vuota, premere Yes per eseguire il reset della "
+            "Verificare che la macchina sia vuota, premere Sì per eseguire il reset della "
             "centralina.")))
         return;
     run.log("Reset da operatore\r\n");

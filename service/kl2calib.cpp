@@ -137,7 +137,7 @@ void TCalibrazione_Linee::openFromMenu() {
         return;
     run_.log("iniz calibrazione\r\n");
     if (!beginOpening(
-            tr("Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.")))
+            tr("Verificare che la macchina sia vuota, premere Sì per eseguire la calibrazione.")))
         return;
     const MachineSettings& settings = machineSettings();
     for (int i = 0; i < kLines; ++i) {

@@ -86,7 +86,7 @@ void TTestTazzeVuote::openFromMenu() {
     if (inUse())
         return;
     run_.log("iniz controllo tazze\r\n");
-    if (!beginOpening(tr("Verificare che la macchina sia vuota, premere Yes per eseguire il "
+    if (!beginOpening(tr("Verificare che la macchina sia vuota, premere Sì per eseguire il "
                          "controllo delle tazze vuote.")))
         return;
     run_.setServiceMode(ServiceRun::kEmptyCups);

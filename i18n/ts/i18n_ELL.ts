@@ -24,6 +24,17 @@
     </message>
 </context>
 <context>
+    <name>QuestionBox</name>
+    <message>
+        <source>&amp;Sì</source>
+        <translation>Ναι (&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>Όχι (&amp;O)</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Informazioni Programma</source>

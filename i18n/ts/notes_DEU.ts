@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>Ripartizione Calibri</source>
-        <translation>Verteilung nach Größen</translation>
+        <translation>Verteilung nach Kalibern</translation>
     </message>
     <message>
         <source>Calibro</source>
-        <translation>Größe</translation>
+        <translation>Kaliber</translation>
     </message>
     <message>
         <source>Peso</source>
@@ -253,11 +253,15 @@
     </message>
     <message>
         <source>TOTALE</source>
-        <translation>GESAMT</translation>
+        <translation>SUMME</translation>
     </message>
     <message>
         <source>Salva</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>gr</source>
+        <translation>g</translation>
     </message>
 </context>
 <context>

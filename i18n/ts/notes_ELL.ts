@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Kg</source>
-        <translation>kg</translation>
+        <translation>κιλά</translation>
     </message>
     <message>
         <source>Partita</source>
@@ -258,6 +258,10 @@
     <message>
         <source>Salva</source>
         <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>gr</source>
+        <translation>γρ</translation>
     </message>
 </context>
 <context>

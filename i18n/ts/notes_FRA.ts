@@ -259,6 +259,10 @@
         <source>Salva</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>gr</source>
+        <translation>g</translation>
+    </message>
 </context>
 <context>
     <name>TProduttori</name>

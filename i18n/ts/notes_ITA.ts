@@ -259,6 +259,10 @@
         <source>Salva</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>gr</source>
+        <translation>gr</translation>
+    </message>
 </context>
 <context>
     <name>TProduttori</name>

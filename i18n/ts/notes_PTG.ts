@@ -259,6 +259,10 @@
         <source>Salva</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>gr</source>
+        <translation>g</translation>
+    </message>
 </context>
 <context>
     <name>TProduttori</name>

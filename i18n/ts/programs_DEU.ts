@@ -84,6 +84,14 @@
         <source>Programmi da scrivere nel file:</source>
         <translation>In die Datei zu schreibende Programme:</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>
@@ -124,10 +132,6 @@
     <message>
         <source>la riga ha %1 campi invece di %2</source>
         <translation>die Zeile hat %1 Felder statt %2</translation>
-    </message>
-    <message>
-        <source>il codice &quot;%1&quot; non è un numero da 1 a %2</source>
-        <translation>der Code &quot;%1&quot; ist keine Zahl von 1 bis %2</translation>
     </message>
     <message>
         <source>il codice %1 compare già alla riga %2</source>
@@ -192,6 +196,24 @@
     <message>
         <source>Il file %1 non si legge: %2</source>
         <translation>Die Datei %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>il codice &quot;%1&quot; non è di due cifre da 01 a %2</source>
+        <translation>der Code &quot;%1&quot; ist nicht zweistellig von 01 bis %2</translation>
+    </message>
+    <message>
+        <source>il file non contiene alcun programma</source>
+        <translation>die Datei enthält kein Programm</translation>
+    </message>
+    <message>
+        <source>Il programma %1 verrebbe rifiutato alla lettura del file:
+%2</source>
+        <translation>Programm %1 würde beim Lesen der Datei abgelehnt:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene sostituito.</source>
+        <translation>%1 ist keine normale Datei: sie wird nicht ersetzt.</translation>
     </message>
 </context>
 <context>
@@ -313,7 +335,7 @@
     </message>
     <message>
         <source>Calibro</source>
-        <translation>Größe</translation>
+        <translation>Kaliber</translation>
     </message>
     <message>
         <source>Peso</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>Η μονάδα ελέγχου είναι σβηστή, παρακαλώ ανάψτε την!</translation>
+        <translation>Ο ελεγκτής είναι σβηστός, παρακαλώ ενεργοποιήστε τον!</translation>
     </message>
     <message>
         <source> Caricamento Programma </source>
@@ -84,6 +84,14 @@
         <source>Programmi da scrivere nel file:</source>
         <translation>Προγράμματα προς εγγραφή στο αρχείο:</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Ακύρωση</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>
@@ -126,10 +134,6 @@
         <translation>η γραμμή έχει %1 πεδία αντί για %2</translation>
     </message>
     <message>
-        <source>il codice &quot;%1&quot; non è un numero da 1 a %2</source>
-        <translation>ο κωδικός &quot;%1&quot; δεν είναι αριθμός από 1 έως %2</translation>
-    </message>
-    <message>
         <source>il codice %1 compare già alla riga %2</source>
         <translation>ο κωδικός %1 εμφανίζεται ήδη στη γραμμή %2</translation>
     </message>
@@ -147,11 +151,11 @@
     </message>
     <message>
         <source>il nome del calibro %1 è obbligatorio</source>
-        <translation>το όνομα του διαμετρήματος %1 είναι υποχρεωτικό</translation>
+        <translation>το όνομα του μεγέθους %1 είναι υποχρεωτικό</translation>
     </message>
     <message>
         <source>il nome del calibro %1 supera i %2 caratteri</source>
-        <translation>το όνομα του διαμετρήματος %1 υπερβαίνει τους %2 χαρακτήρες</translation>
+        <translation>το όνομα του μεγέθους %1 υπερβαίνει τους %2 χαρακτήρες</translation>
     </message>
     <message>
         <source>la soglia %1 è obbligatoria</source>
@@ -192,6 +196,24 @@
     <message>
         <source>Il file %1 non si legge: %2</source>
         <translation>Το αρχείο %1 δεν διαβάζεται: %2</translation>
+    </message>
+    <message>
+        <source>il codice &quot;%1&quot; non è di due cifre da 01 a %2</source>
+        <translation>ο κωδικός &quot;%1&quot; δεν είναι διψήφιος από 01 έως %2</translation>
+    </message>
+    <message>
+        <source>il file non contiene alcun programma</source>
+        <translation>το αρχείο δεν περιέχει κανένα πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>Il programma %1 verrebbe rifiutato alla lettura del file:
+%2</source>
+        <translation>Το πρόγραμμα %1 θα απορριπτόταν κατά την ανάγνωση του αρχείου:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene sostituito.</source>
+        <translation>Το %1 δεν είναι κανονικό αρχείο: δεν αντικαθίσταται.</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,14 @@
         <source>Programmi da scrivere nel file:</source>
         <translation>Programs to write to the file:</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>
@@ -126,10 +134,6 @@
         <translation>the line has %1 fields instead of %2</translation>
     </message>
     <message>
-        <source>il codice &quot;%1&quot; non è un numero da 1 a %2</source>
-        <translation>the code &quot;%1&quot; is not a number from 1 to %2</translation>
-    </message>
-    <message>
         <source>il codice %1 compare già alla riga %2</source>
         <translation>the code %1 already appears on line %2</translation>
     </message>
@@ -147,11 +151,11 @@
     </message>
     <message>
         <source>il nome del calibro %1 è obbligatorio</source>
-        <translation>the name of calibre %1 is required</translation>
+        <translation>the name of size %1 is required</translation>
     </message>
     <message>
         <source>il nome del calibro %1 supera i %2 caratteri</source>
-        <translation>the name of calibre %1 exceeds %2 characters</translation>
+        <translation>the name of size %1 exceeds %2 characters</translation>
     </message>
     <message>
         <source>la soglia %1 è obbligatoria</source>
@@ -192,6 +196,24 @@
     <message>
         <source>Il file %1 non si legge: %2</source>
         <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>il codice &quot;%1&quot; non è di due cifre da 01 a %2</source>
+        <translation>the code &quot;%1&quot; is not two digits from 01 to %2</translation>
+    </message>
+    <message>
+        <source>il file non contiene alcun programma</source>
+        <translation>the file holds no program</translation>
+    </message>
+    <message>
+        <source>Il programma %1 verrebbe rifiutato alla lettura del file:
+%2</source>
+        <translation>Program %1 would be refused when the file is read:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene sostituito.</source>
+        <translation>%1 is not a regular file: it is not replaced.</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>La centralita está apagada, ¡enciéndala, por favor!</translation>
+        <translation>El controlador está apagado, ¡enciéndalo, por favor!</translation>
     </message>
     <message>
         <source> Caricamento Programma </source>
@@ -84,6 +84,14 @@
         <source>Programmi da scrivere nel file:</source>
         <translation>Programas que escribir en el archivo:</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>
@@ -124,10 +132,6 @@
     <message>
         <source>la riga ha %1 campi invece di %2</source>
         <translation>la línea tiene %1 campos en lugar de %2</translation>
-    </message>
-    <message>
-        <source>il codice &quot;%1&quot; non è un numero da 1 a %2</source>
-        <translation>el código &quot;%1&quot; no es un número de 1 a %2</translation>
     </message>
     <message>
         <source>il codice %1 compare già alla riga %2</source>
@@ -192,6 +196,24 @@
     <message>
         <source>Il file %1 non si legge: %2</source>
         <translation>El archivo %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>il codice &quot;%1&quot; non è di due cifre da 01 a %2</source>
+        <translation>el código &quot;%1&quot; no tiene dos cifras de 01 a %2</translation>
+    </message>
+    <message>
+        <source>il file non contiene alcun programma</source>
+        <translation>el archivo no contiene ningún programa</translation>
+    </message>
+    <message>
+        <source>Il programma %1 verrebbe rifiutato alla lettura del file:
+%2</source>
+        <translation>El programa %1 sería rechazado al leer el archivo:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene sostituito.</source>
+        <translation>%1 no es un archivo normal: no se sustituye.</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>L&apos;automate est éteint, veuillez l&apos;allumer !</translation>
+        <translation>Le contrôleur est éteint, veuillez l&apos;allumer !</translation>
     </message>
     <message>
         <source> Caricamento Programma </source>
@@ -84,6 +84,14 @@
         <source>Programmi da scrivere nel file:</source>
         <translation>Programmes à écrire dans le fichier :</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>
@@ -124,10 +132,6 @@
     <message>
         <source>la riga ha %1 campi invece di %2</source>
         <translation>la ligne a %1 champs au lieu de %2</translation>
-    </message>
-    <message>
-        <source>il codice &quot;%1&quot; non è un numero da 1 a %2</source>
-        <translation>le code &quot;%1&quot; n&apos;est pas un nombre de 1 à %2</translation>
     </message>
     <message>
         <source>il codice %1 compare già alla riga %2</source>
@@ -192,6 +196,24 @@
     <message>
         <source>Il file %1 non si legge: %2</source>
         <translation>Le fichier %1 ne se lit pas : %2</translation>
+    </message>
+    <message>
+        <source>il codice &quot;%1&quot; non è di due cifre da 01 a %2</source>
+        <translation>le code &quot;%1&quot; n&apos;est pas à deux chiffres de 01 à %2</translation>
+    </message>
+    <message>
+        <source>il file non contiene alcun programma</source>
+        <translation>le fichier ne contient aucun programme</translation>
+    </message>
+    <message>
+        <source>Il programma %1 verrebbe rifiutato alla lettura del file:
+%2</source>
+        <translation>Le programme %1 serait refusé à la lecture du fichier :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene sostituito.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire : il n&apos;est pas remplacé.</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,14 @@
         <source>Programmi da scrivere nel file:</source>
         <translation>Programmi da scrivere nel file:</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>
@@ -124,10 +132,6 @@
     <message>
         <source>la riga ha %1 campi invece di %2</source>
         <translation>la riga ha %1 campi invece di %2</translation>
-    </message>
-    <message>
-        <source>il codice &quot;%1&quot; non è un numero da 1 a %2</source>
-        <translation>il codice &quot;%1&quot; non è un numero da 1 a %2</translation>
     </message>
     <message>
         <source>il codice %1 compare già alla riga %2</source>
@@ -192,6 +196,24 @@
     <message>
         <source>Il file %1 non si legge: %2</source>
         <translation>Il file %1 non si legge: %2</translation>
+    </message>
+    <message>
+        <source>il codice &quot;%1&quot; non è di due cifre da 01 a %2</source>
+        <translation>il codice &quot;%1&quot; non è di due cifre da 01 a %2</translation>
+    </message>
+    <message>
+        <source>il file non contiene alcun programma</source>
+        <translation>il file non contiene alcun programma</translation>
+    </message>
+    <message>
+        <source>Il programma %1 verrebbe rifiutato alla lettura del file:
+%2</source>
+        <translation>Il programma %1 verrebbe rifiutato alla lettura del file:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene sostituito.</source>
+        <translation>%1 non è un file normale: non viene sostituito.</translation>
     </message>
 </context>
 <context>

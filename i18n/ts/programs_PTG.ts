@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>A central está desligada, ligue-a, por favor!</translation>
+        <translation>O controlador está desligado, ligue-o, por favor!</translation>
     </message>
     <message>
         <source> Caricamento Programma </source>
@@ -84,6 +84,14 @@
         <source>Programmi da scrivere nel file:</source>
         <translation>Programas a escrever no ficheiro:</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>
@@ -124,10 +132,6 @@
     <message>
         <source>la riga ha %1 campi invece di %2</source>
         <translation>a linha tem %1 campos em vez de %2</translation>
-    </message>
-    <message>
-        <source>il codice &quot;%1&quot; non è un numero da 1 a %2</source>
-        <translation>o código &quot;%1&quot; não é um número de 1 a %2</translation>
     </message>
     <message>
         <source>il codice %1 compare già alla riga %2</source>
@@ -192,6 +196,24 @@
     <message>
         <source>Il file %1 non si legge: %2</source>
         <translation>O ficheiro %1 não se lê: %2</translation>
+    </message>
+    <message>
+        <source>il codice &quot;%1&quot; non è di due cifre da 01 a %2</source>
+        <translation>o código &quot;%1&quot; não tem dois algarismos de 01 a %2</translation>
+    </message>
+    <message>
+        <source>il file non contiene alcun programma</source>
+        <translation>o ficheiro não contém nenhum programa</translation>
+    </message>
+    <message>
+        <source>Il programma %1 verrebbe rifiutato alla lettura del file:
+%2</source>
+        <translation>O programa %1 seria recusado ao ler o ficheiro:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene sostituito.</source>
+        <translation>%1 não é um ficheiro normal: não é substituído.</translation>
     </message>
 </context>
 <context>

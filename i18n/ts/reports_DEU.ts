@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>calibro</source>
-        <translation>Größe</translation>
+        <translation>Kaliber</translation>
     </message>
     <message>
         <source>peso</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>calibro</source>
-        <translation>Größe</translation>
+        <translation>Kaliber</translation>
     </message>
     <message>
         <source>Pesi</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>Distanza FC =</source>
-        <translation>Abstand PE =</translation>
+        <translation>Abstand Probenende =</translation>
     </message>
     <message>
         <source>Durata FC =</source>
-        <translation>Dauer PE =</translation>
+        <translation>Dauer Probenende =</translation>
     </message>
     <message>
         <source>Seriale Centralina =</source>

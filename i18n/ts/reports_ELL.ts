@@ -249,15 +249,15 @@
     </message>
     <message>
         <source>Distanza FC =</source>
-        <translation>Απόσταση ΤΔ =</translation>
+        <translation>Απόσταση τέλους δείγματος =</translation>
     </message>
     <message>
         <source>Durata FC =</source>
-        <translation>Διάρκεια ΤΔ =</translation>
+        <translation>Διάρκεια τέλους δείγματος =</translation>
     </message>
     <message>
         <source>Seriale Centralina =</source>
-        <translation>Σειριακή ελεγκτή =</translation>
+        <translation>Σειριακή θύρα ελεγκτή =</translation>
     </message>
     <message>
         <source>Seriale  Barcode   =</source>

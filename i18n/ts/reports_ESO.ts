@@ -249,15 +249,15 @@
     </message>
     <message>
         <source>Distanza FC =</source>
-        <translation>Distancia FM =</translation>
+        <translation>Distancia fin muestra =</translation>
     </message>
     <message>
         <source>Durata FC =</source>
-        <translation>Duración FM =</translation>
+        <translation>Duración fin muestra =</translation>
     </message>
     <message>
         <source>Seriale Centralina =</source>
-        <translation>Serie centralita =</translation>
+        <translation>Serie controlador =</translation>
     </message>
     <message>
         <source>Seriale  Barcode   =</source>

@@ -249,15 +249,15 @@
     </message>
     <message>
         <source>Distanza FC =</source>
-        <translation>Distance FE =</translation>
+        <translation>Distance fin échantillon =</translation>
     </message>
     <message>
         <source>Durata FC =</source>
-        <translation>Durée FE =</translation>
+        <translation>Durée fin échantillon =</translation>
     </message>
     <message>
         <source>Seriale Centralina =</source>
-        <translation>Série automate =</translation>
+        <translation>Série contrôleur =</translation>
     </message>
     <message>
         <source>Seriale  Barcode   =</source>

@@ -249,15 +249,15 @@
     </message>
     <message>
         <source>Distanza FC =</source>
-        <translation>Distância FA =</translation>
+        <translation>Distância fim amostra =</translation>
     </message>
     <message>
         <source>Durata FC =</source>
-        <translation>Duração FA =</translation>
+        <translation>Duração fim amostra =</translation>
     </message>
     <message>
         <source>Seriale Centralina =</source>
-        <translation>Série central =</translation>
+        <translation>Série controlador =</translation>
     </message>
     <message>
         <source>Seriale  Barcode   =</source>

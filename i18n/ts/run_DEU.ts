@@ -75,7 +75,7 @@ Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest di
     </message>
     <message>
         <source>Totale Partita kg</source>
-        <translation>Partie gesamt kg</translation>
+        <translation>Partiesumme kg</translation>
     </message>
     <message>
         <source>Tazze</source>
@@ -87,7 +87,7 @@ Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest di
     </message>
     <message>
         <source>tazze sbagliate</source>
-        <translation>fehlerhafte Schalen</translation>
+        <translation>defekte Schalen</translation>
     </message>
     <message>
         <source>lista Barcode </source>
@@ -222,7 +222,7 @@ Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest di
     </message>
     <message>
         <source>&amp;Salva su Penna USB</source>
-        <translation>Auf USB-Stick &amp;speichern</translation>
+        <translation>&amp;Auf USB-Stick speichern</translation>
     </message>
     <message>
         <source>&amp;Ripristina da Penna USB</source>
@@ -234,11 +234,11 @@ Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest di
     </message>
     <message>
         <source>&amp;Calibrazione</source>
-        <translation>&amp;Kalibrierung</translation>
+        <translation>&amp;Linienkalibrierung</translation>
     </message>
     <message>
         <source>Controllo CE&amp;LLE</source>
-        <translation>Wäge&amp;zellen prüfen</translation>
+        <translation>&amp;Wägezellen prüfen</translation>
     </message>
     <message>
         <source>&amp;Memorizzato</source>
@@ -368,7 +368,18 @@ Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest di
     </message>
     <message>
         <source>Totale</source>
-        <translation>Gesamt</translation>
+        <translation>Summe</translation>
+    </message>
+</context>
+<context>
+    <name>RunLock</name>
+    <message>
+        <source>Orv è aperto su questo archivio: chiudere Orv e ripetere il comando.</source>
+        <translation>Orv ist mit diesem Archiv geöffnet: Orv schließen und den Befehl wiederholen.</translation>
+    </message>
+    <message>
+        <source>Il file di blocco %1 non si crea.</source>
+        <translation>Die Sperrdatei %1 lässt sich nicht anlegen.</translation>
     </message>
 </context>
 <context>
@@ -596,6 +607,14 @@ Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest di
         <source>Vista ufficio non avviata: %1</source>
         <translation>Büroansicht nicht gestartet: %1</translation>
     </message>
+    <message>
+        <source>gr</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
+    </message>
 </context>
 <context>
     <name>TotalsPage</name>
@@ -609,7 +628,7 @@ Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest di
     </message>
     <message>
         <source>Totale</source>
-        <translation>Gesamt</translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Percentuale</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>1-SCARTI ON </source>
-        <translation>1-ΑΠΟΡΡΙΨΕΙΣ ON </translation>
+        <translation>1-ΑΠΟΡΡΙΨΕΙΣ ΕΝΕΡΓΕΣ </translation>
     </message>
     <message>
         <source>richiesta totali della centralina scarti non risposta!</source>
@@ -87,7 +87,7 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>tazze sbagliate</source>
-        <translation>λανθασμένα κύπελλα</translation>
+        <translation>ελαττωματικά κύπελλα</translation>
     </message>
     <message>
         <source>lista Barcode </source>
@@ -98,11 +98,11 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     <name>MainMenu</name>
     <message>
         <source>&amp;Fine</source>
-        <translation>Έ&amp;ξοδος</translation>
+        <translation>Έξοδος (&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Lavorazione</source>
-        <translation>&amp;Επεξεργασία</translation>
+        <translation>Επεξεργασία (&amp;E)</translation>
     </message>
     <message>
         <source>Programma  (F2)</source>
@@ -110,51 +110,51 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>&amp;Dati   (F3)</source>
-        <translation>&amp;Στοιχεία   (F3)</translation>
+        <translation>Στοιχεία (&amp;S)   (F3)</translation>
     </message>
     <message>
         <source>&amp;Modifica P/U  (F6)</source>
-        <translation>&amp;Τροποποίηση P/U  (F6)</translation>
+        <translation>Τροποποίηση P/U (&amp;T)  (F6)</translation>
     </message>
     <message>
         <source>&amp;Stampa   (F7)</source>
-        <translation>Ε&amp;κτύπωση   (F7)</translation>
+        <translation>Εκτύπωση (&amp;E)   (F7)</translation>
     </message>
     <message>
         <source>&amp;Azzeramento   (F8)</source>
-        <translation>&amp;Μηδενισμός   (F8)</translation>
+        <translation>Μηδενισμός (&amp;M)   (F8)</translation>
     </message>
     <message>
         <source>&amp;Fine Lavorazione (F9)</source>
-        <translation>Τέ&amp;λος παρτίδας (F9)</translation>
+        <translation>Τέλος παρτίδας (&amp;L) (F9)</translation>
     </message>
     <message>
         <source>&amp;Totali</source>
-        <translation>&amp;Σύνολα</translation>
+        <translation>Σύνολα (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Programmi</source>
-        <translation>&amp;Προγράμματα</translation>
+        <translation>Προγράμματα (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Nuovo</source>
-        <translation>&amp;Νέο</translation>
+        <translation>Νέο (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation>&amp;Τροποποίηση</translation>
+        <translation>Τροποποίηση (&amp;T)</translation>
     </message>
     <message>
         <source>Co&amp;pia</source>
-        <translation>Αντι&amp;γραφή</translation>
+        <translation>Αντιγραφή (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Cancella</source>
-        <translation>&amp;Διαγραφή</translation>
+        <translation>Διαγραφή (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Stampa</source>
-        <translation>Ε&amp;κτύπωση</translation>
+        <translation>Εκτύπωση (&amp;E)</translation>
     </message>
     <message>
         <source>Bolle</source>
@@ -206,79 +206,79 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>&amp;Servizio</source>
-        <translation>Σέρβ&amp;ις</translation>
+        <translation>Συντήρηση (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Installazione</source>
-        <translation>&amp;Εγκατάσταση</translation>
+        <translation>Εγκατάσταση (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Calibratrice</source>
-        <translation>&amp;Μηχανή διαλογής</translation>
+        <translation>Μηχανή διαλογής (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Programma</source>
-        <translation>&amp;Πρόγραμμα</translation>
+        <translation>Πρόγραμμα (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Salva su Penna USB</source>
-        <translation>&amp;Αποθήκευση σε USB</translation>
+        <translation>Αποθήκευση σε USB (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Ripristina da Penna USB</source>
-        <translation>Ε&amp;παναφορά από USB</translation>
+        <translation>Επαναφορά από USB (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Assistenza</source>
-        <translation>&amp;Τεχνική υποστήριξη</translation>
+        <translation>Τεχνική υποστήριξη (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Calibrazione</source>
-        <translation>&amp;Βαθμονόμηση</translation>
+        <translation>Βαθμονόμηση (&amp;V)</translation>
     </message>
     <message>
         <source>Controllo CE&amp;LLE</source>
-        <translation>Έλεγχος &amp;δυναμοκυψελών</translation>
+        <translation>Έλεγχος δυναμοκυψελών (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Memorizzato</source>
-        <translation>&amp;Αποθηκευμένο καθαρό</translation>
+        <translation>Αποθηκευμένο καθαρό (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Encoder</source>
-        <translation>&amp;Encoder</translation>
+        <translation>Encoder (&amp;E)</translation>
     </message>
     <message>
         <source>Co&amp;ntrollo Tazze</source>
-        <translation>Έλεγχος &amp;κυπέλλων</translation>
+        <translation>Έλεγχος κυπέλλων (&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Oscilloscopio</source>
-        <translation>&amp;Παλμογράφος</translation>
+        <translation>Παλμογράφος (&amp;P)</translation>
     </message>
     <message>
         <source>Ta&amp;bella Tara</source>
-        <translation>Πίνακας &amp;απόβαρου</translation>
+        <translation>Πίνακας απόβαρων (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Reset Centralina</source>
-        <translation>Επα&amp;ναφορά ελεγκτή</translation>
+        <translation>Επαναφορά ελεγκτή (&amp;R)</translation>
     </message>
     <message>
         <source>Co&amp;ntrollo Remoto</source>
-        <translation>Απομακρυσμένος έ&amp;λεγχος</translation>
+        <translation>Απομακρυσμένος έλεγχος (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Settaggi</source>
-        <translation>&amp;Ρυθμίσεις</translation>
+        <translation>Ρυθμίσεις (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Connesione</source>
-        <translation>&amp;Σύνδεση</translation>
+        <translation>Σύνδεση (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Disconnetti</source>
-        <translation>&amp;Αποσύνδεση</translation>
+        <translation>Αποσύνδεση (&amp;A)</translation>
     </message>
     <message>
         <source>Mappa errori Pellix</source>
@@ -290,7 +290,7 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>&amp;Lingua</source>
-        <translation>&amp;Γλώσσα</translation>
+        <translation>Γλώσσα (&amp;G)</translation>
     </message>
     <message>
         <source>Italiano</source>
@@ -334,19 +334,19 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>&amp;Aiuto</source>
-        <translation>&amp;Βοήθεια</translation>
+        <translation>Βοήθεια (&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Informazioni</source>
-        <translation>&amp;Πληροφορίες</translation>
+        <translation>Πληροφορίες (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Esporta…</source>
-        <translation>Ε&amp;ξαγωγή…</translation>
+        <translation>Εξαγωγή (&amp;X)…</translation>
     </message>
     <message>
         <source>&amp;Importa…</source>
-        <translation>Ε&amp;ισαγωγή…</translation>
+        <translation>Εισαγωγή (&amp;I)…</translation>
     </message>
 </context>
 <context>
@@ -369,6 +369,17 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     <message>
         <source>Totale</source>
         <translation>Σύνολο</translation>
+    </message>
+</context>
+<context>
+    <name>RunLock</name>
+    <message>
+        <source>Orv è aperto su questo archivio: chiudere Orv e ripetere il comando.</source>
+        <translation>Το Orv είναι ανοιχτό σε αυτό το αρχείο: κλείστε το Orv και επαναλάβετε την εντολή.</translation>
+    </message>
+    <message>
+        <source>Il file di blocco %1 non si crea.</source>
+        <translation>Το αρχείο κλειδώματος %1 δεν δημιουργείται.</translation>
     </message>
 </context>
 <context>
@@ -442,7 +453,7 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>Blocco Alimentazione</source>
-        <translation>Διακοπή τροφοδοσίας</translation>
+        <translation>Φραγή τροφοδοσίας</translation>
     </message>
     <message>
         <source>Allarme qualita</source>
@@ -470,11 +481,11 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>1-SCARTI ON </source>
-        <translation>1-ΑΠΟΡΡΙΨΕΙΣ ON </translation>
+        <translation>1-ΑΠΟΡΡΙΨΕΙΣ ΕΝΕΡΓΕΣ </translation>
     </message>
     <message>
         <source>0 - Accesa    </source>
-        <translation>0 - Ενεργοποιημένη    </translation>
+        <translation>0 - Ενεργοποιημένος    </translation>
     </message>
     <message>
         <source>1 - Stand By</source>
@@ -498,7 +509,7 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>0 - SCARTI ON </source>
-        <translation>0 - ΑΠΟΡΡΙΨΕΙΣ ON </translation>
+        <translation>0 - ΑΠΟΡΡΙΨΕΙΣ ΕΝΕΡΓΕΣ </translation>
     </message>
     <message>
         <source>1 - attesa scar.</source>
@@ -558,7 +569,7 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>0-SCARTI off </source>
-        <translation>0-ΑΠΟΡΡΙΨΕΙΣ off </translation>
+        <translation>0-ΑΠΟΡΡΙΨΕΙΣ ανενεργές </translation>
     </message>
     <message>
         <source>Bolla temporanea non presente!</source>
@@ -595,6 +606,14 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     <message>
         <source>Vista ufficio non avviata: %1</source>
         <translation>Η προβολή γραφείου δεν ξεκίνησε: %1</translation>
+    </message>
+    <message>
+        <source>gr</source>
+        <translation>γρ</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>κιλά</translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@ The totals were not zeroed. Once the cause is removed, press F9: it reads the sa
     </message>
     <message>
         <source>&amp;Fine Lavorazione (F9)</source>
-        <translation>&amp;End of lot (F9)</translation>
+        <translation>End of &amp;lot (F9)</translation>
     </message>
     <message>
         <source>&amp;Totali</source>
@@ -146,7 +146,7 @@ The totals were not zeroed. Once the cause is removed, press F9: it reads the sa
     </message>
     <message>
         <source>Co&amp;pia</source>
-        <translation>Co&amp;py</translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Cancella</source>
@@ -258,7 +258,7 @@ The totals were not zeroed. Once the cause is removed, press F9: it reads the sa
     </message>
     <message>
         <source>Ta&amp;bella Tara</source>
-        <translation>Ta&amp;re table</translation>
+        <translation>&amp;Tare table</translation>
     </message>
     <message>
         <source>&amp;Reset Centralina</source>
@@ -342,7 +342,7 @@ The totals were not zeroed. Once the cause is removed, press F9: it reads the sa
     </message>
     <message>
         <source>&amp;Esporta…</source>
-        <translation>&amp;Export…</translation>
+        <translation>E&amp;xport…</translation>
     </message>
     <message>
         <source>&amp;Importa…</source>
@@ -369,6 +369,17 @@ The totals were not zeroed. Once the cause is removed, press F9: it reads the sa
     <message>
         <source>Totale</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>RunLock</name>
+    <message>
+        <source>Orv è aperto su questo archivio: chiudere Orv e ripetere il comando.</source>
+        <translation>Orv is open on this archive: close Orv and repeat the command.</translation>
+    </message>
+    <message>
+        <source>Il file di blocco %1 non si crea.</source>
+        <translation>The lock file %1 cannot be created.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +606,14 @@ The totals were not zeroed. Once the cause is removed, press F9: it reads the sa
     <message>
         <source>Vista ufficio non avviata: %1</source>
         <translation>Office view not started: %1</translation>
+    </message>
+    <message>
+        <source>gr</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>LotControl</name>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>La centralita está apagada, ¡enciéndala por favor!</translation>
+        <translation>El controlador está apagado, ¡enciéndalo, por favor!</translation>
     </message>
     <message>
         <source>I totali verranno azzerati, vuoi continuare ?</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>1-SCARTI ON </source>
-        <translation>1-DESTRÍO ON </translation>
+        <translation>1-DESTRÍO ACTIVO </translation>
     </message>
     <message>
         <source>richiesta totali della centralina scarti non risposta!</source>
-        <translation>¡la centralita de destrío no ha respondido a la petición de totales!</translation>
+        <translation>¡el controlador de destrío no ha respondido a la petición de totales!</translation>
     </message>
 </context>
 <context>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>La centralita está apagada, ¡enciéndala por favor!</translation>
+        <translation>El controlador está apagado, ¡enciéndalo, por favor!</translation>
     </message>
     <message>
         <source>Fine partita: i totali della partita non sono stati letti.
@@ -60,7 +60,7 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>Centralina scarti: fine partita non eseguita, premere F9 per riprovare</source>
-        <translation>Centralita de destrío: fin de partida no ejecutado, pulse F9 para reintentar</translation>
+        <translation>Controlador de destrío: fin de partida no ejecutado, pulse F9 para reintentar</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>tazze sbagliate</source>
-        <translation>cazoletas erróneas</translation>
+        <translation>cazoletas defectuosas</translation>
     </message>
     <message>
         <source>lista Barcode </source>
@@ -238,11 +238,11 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>Controllo CE&amp;LLE</source>
-        <translation>Control de cé&amp;lulas</translation>
+        <translation>Control de cé&amp;lulas de carga</translation>
     </message>
     <message>
         <source>&amp;Memorizzato</source>
-        <translation>&amp;Neto memorizado</translation>
+        <translation>Neto &amp;memorizado</translation>
     </message>
     <message>
         <source>&amp;Encoder</source>
@@ -258,11 +258,11 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>Ta&amp;bella Tara</source>
-        <translation>&amp;Tabla de tara</translation>
+        <translation>&amp;Tabla de taras</translation>
     </message>
     <message>
         <source>&amp;Reset Centralina</source>
-        <translation>&amp;Reiniciar centralita</translation>
+        <translation>&amp;Reiniciar controlador</translation>
     </message>
     <message>
         <source>Co&amp;ntrollo Remoto</source>
@@ -342,11 +342,11 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>&amp;Esporta…</source>
-        <translation>&amp;Exportar…</translation>
+        <translation>E&amp;xportar…</translation>
     </message>
     <message>
         <source>&amp;Importa…</source>
-        <translation>&amp;Importar…</translation>
+        <translation>Impor&amp;tar…</translation>
     </message>
 </context>
 <context>
@@ -372,6 +372,17 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
 </context>
 <context>
+    <name>RunLock</name>
+    <message>
+        <source>Orv è aperto su questo archivio: chiudere Orv e ripetere il comando.</source>
+        <translation>Orv está abierto en este archivo: cierre Orv y repita el comando.</translation>
+    </message>
+    <message>
+        <source>Il file di blocco %1 non si crea.</source>
+        <translation>El archivo de bloqueo %1 no se puede crear.</translation>
+    </message>
+</context>
+<context>
     <name>TErr_map</name>
     <message>
         <source>Mappa errori Pellix</source>
@@ -379,7 +390,7 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>Errori Centralina Scarti</source>
-        <translation>Errores de la centralita de destrío</translation>
+        <translation>Errores del controlador de destrío</translation>
     </message>
     <message>
         <source>Programma Peso = 0</source>
@@ -462,7 +473,7 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>La centralita está apagada, ¡enciéndala por favor!</translation>
+        <translation>El controlador está apagado, ¡enciéndalo, por favor!</translation>
     </message>
     <message>
         <source>? - errore scarti </source>
@@ -470,11 +481,11 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>1-SCARTI ON </source>
-        <translation>1-DESTRÍO ON </translation>
+        <translation>1-DESTRÍO ACTIVO </translation>
     </message>
     <message>
         <source>0 - Accesa    </source>
-        <translation>0 - Encendida    </translation>
+        <translation>0 - Encendido    </translation>
     </message>
     <message>
         <source>1 - Stand By</source>
@@ -498,7 +509,7 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>0 - SCARTI ON </source>
-        <translation>0 - DESTRÍO ON </translation>
+        <translation>0 - DESTRÍO ACTIVO </translation>
     </message>
     <message>
         <source>1 - attesa scar.</source>
@@ -558,7 +569,7 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>0-SCARTI off </source>
-        <translation>0-DESTRÍO off </translation>
+        <translation>0-DESTRÍO inactivo </translation>
     </message>
     <message>
         <source>Bolla temporanea non presente!</source>
@@ -570,11 +581,11 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>0 - Centralina off </source>
-        <translation>0 - Centralita apagada </translation>
+        <translation>0 - Controlador apagado </translation>
     </message>
     <message>
         <source>Impostazioni incomplete: centralina non configurata</source>
-        <translation>Ajustes incompletos: centralita no configurada</translation>
+        <translation>Ajustes incompletos: controlador no configurado</translation>
     </message>
     <message>
         <source>set Encoder orario</source>
@@ -595,6 +606,14 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     <message>
         <source>Vista ufficio non avviata: %1</source>
         <translation>Vista de oficina no iniciada: %1</translation>
+    </message>
+    <message>
+        <source>gr</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>1-SCARTI ON </source>
-        <translation>1-ÉCARTS ON </translation>
+        <translation>1-ÉCARTS ACTIFS </translation>
     </message>
     <message>
         <source>richiesta totali della centralina scarti non risposta!</source>
@@ -87,7 +87,7 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
     </message>
     <message>
         <source>tazze sbagliate</source>
-        <translation>godets en défaut</translation>
+        <translation>godets défectueux</translation>
     </message>
     <message>
         <source>lista Barcode </source>
@@ -234,11 +234,11 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
     </message>
     <message>
         <source>&amp;Calibrazione</source>
-        <translation>É&amp;talonnage</translation>
+        <translation>Éta&amp;lonnage</translation>
     </message>
     <message>
         <source>Controllo CE&amp;LLE</source>
-        <translation>Contrôle des &amp;cellules</translation>
+        <translation>Contrôle des &amp;cellules de pesée</translation>
     </message>
     <message>
         <source>&amp;Memorizzato</source>
@@ -266,7 +266,7 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
     </message>
     <message>
         <source>Co&amp;ntrollo Remoto</source>
-        <translation>Co&amp;mmande à distance</translation>
+        <translation>Commande à &amp;distance</translation>
     </message>
     <message>
         <source>&amp;Settaggi</source>
@@ -346,7 +346,7 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
     </message>
     <message>
         <source>&amp;Importa…</source>
-        <translation>&amp;Importer…</translation>
+        <translation>Impor&amp;ter…</translation>
     </message>
 </context>
 <context>
@@ -369,6 +369,17 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
     <message>
         <source>Totale</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>RunLock</name>
+    <message>
+        <source>Orv è aperto su questo archivio: chiudere Orv e ripetere il comando.</source>
+        <translation>Orv est ouvert sur cette archive : fermez Orv et répétez la commande.</translation>
+    </message>
+    <message>
+        <source>Il file di blocco %1 non si crea.</source>
+        <translation>Le fichier de verrou %1 ne se crée pas.</translation>
     </message>
 </context>
 <context>
@@ -470,11 +481,11 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
     </message>
     <message>
         <source>1-SCARTI ON </source>
-        <translation>1-ÉCARTS ON </translation>
+        <translation>1-ÉCARTS ACTIFS </translation>
     </message>
     <message>
         <source>0 - Accesa    </source>
-        <translation>0 - Allumée    </translation>
+        <translation>0 - Allumé    </translation>
     </message>
     <message>
         <source>1 - Stand By</source>
@@ -498,7 +509,7 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
     </message>
     <message>
         <source>0 - SCARTI ON </source>
-        <translation>0 - ÉCARTS ON </translation>
+        <translation>0 - ÉCARTS ACTIFS </translation>
     </message>
     <message>
         <source>1 - attesa scar.</source>
@@ -558,7 +569,7 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
     </message>
     <message>
         <source>0-SCARTI off </source>
-        <translation>0-ÉCARTS off </translation>
+        <translation>0-ÉCARTS inactifs </translation>
     </message>
     <message>
         <source>Bolla temporanea non presente!</source>
@@ -595,6 +606,14 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
     <message>
         <source>Vista ufficio non avviata: %1</source>
         <translation>Vue bureau non démarrée : %1</translation>
+    </message>
+    <message>
+        <source>gr</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
     </message>
 </context>
 <context>

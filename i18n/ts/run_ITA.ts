@@ -372,6 +372,17 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
 </context>
 <context>
+    <name>RunLock</name>
+    <message>
+        <source>Orv è aperto su questo archivio: chiudere Orv e ripetere il comando.</source>
+        <translation>Orv è aperto su questo archivio: chiudere Orv e ripetere il comando.</translation>
+    </message>
+    <message>
+        <source>Il file di blocco %1 non si crea.</source>
+        <translation>Il file di blocco %1 non si crea.</translation>
+    </message>
+</context>
+<context>
     <name>TErr_map</name>
     <message>
         <source>Mappa errori Pellix</source>
@@ -595,6 +606,14 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     <message>
         <source>Vista ufficio non avviata: %1</source>
         <translation>Vista ufficio non avviata: %1</translation>
+    </message>
+    <message>
+        <source>gr</source>
+        <translation>gr</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>LotControl</name>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>A central está desligada, ligue-a por favor!</translation>
+        <translation>O controlador está desligado, ligue-o, por favor!</translation>
     </message>
     <message>
         <source>I totali verranno azzerati, vuoi continuare ?</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>1-SCARTI ON </source>
-        <translation>1-REFUGO ON </translation>
+        <translation>1-REFUGO ATIVO </translation>
     </message>
     <message>
         <source>richiesta totali della centralina scarti non risposta!</source>
-        <translation>a central de refugo não respondeu ao pedido de totais!</translation>
+        <translation>o controlador de refugo não respondeu ao pedido de totais!</translation>
     </message>
 </context>
 <context>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>A central está desligada, ligue-a por favor!</translation>
+        <translation>O controlador está desligado, ligue-o, por favor!</translation>
     </message>
     <message>
         <source>Fine partita: i totali della partita non sono stati letti.
@@ -60,7 +60,7 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>Centralina scarti: fine partita non eseguita, premere F9 per riprovare</source>
-        <translation>Central de refugo: fim do lote não executado, prima F9 para tentar de novo</translation>
+        <translation>Controlador de refugo: fim do lote não executado, prima F9 para tentar de novo</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>tazze sbagliate</source>
-        <translation>copos com erro</translation>
+        <translation>copos defeituosos</translation>
     </message>
     <message>
         <source>lista Barcode </source>
@@ -238,7 +238,7 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>Controllo CE&amp;LLE</source>
-        <translation>Controlo das cé&amp;lulas</translation>
+        <translation>Controlo das cé&amp;lulas de carga</translation>
     </message>
     <message>
         <source>&amp;Memorizzato</source>
@@ -258,11 +258,11 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>Ta&amp;bella Tara</source>
-        <translation>&amp;Tabela de tara</translation>
+        <translation>&amp;Tabela de taras</translation>
     </message>
     <message>
         <source>&amp;Reset Centralina</source>
-        <translation>&amp;Reiniciar central</translation>
+        <translation>&amp;Reiniciar controlador</translation>
     </message>
     <message>
         <source>Co&amp;ntrollo Remoto</source>
@@ -278,7 +278,7 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>&amp;Disconnetti</source>
-        <translation>&amp;Desligar</translation>
+        <translation>De&amp;sligar</translation>
     </message>
     <message>
         <source>Mappa errori Pellix</source>
@@ -346,7 +346,7 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>&amp;Importa…</source>
-        <translation>&amp;Importar…</translation>
+        <translation>Impor&amp;tar…</translation>
     </message>
 </context>
 <context>
@@ -372,6 +372,17 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
 </context>
 <context>
+    <name>RunLock</name>
+    <message>
+        <source>Orv è aperto su questo archivio: chiudere Orv e ripetere il comando.</source>
+        <translation>O Orv está aberto neste arquivo: feche o Orv e repita o comando.</translation>
+    </message>
+    <message>
+        <source>Il file di blocco %1 non si crea.</source>
+        <translation>O ficheiro de bloqueio %1 não se cria.</translation>
+    </message>
+</context>
+<context>
     <name>TErr_map</name>
     <message>
         <source>Mappa errori Pellix</source>
@@ -379,7 +390,7 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>Errori Centralina Scarti</source>
-        <translation>Erros da central de refugo</translation>
+        <translation>Erros do controlador de refugo</translation>
     </message>
     <message>
         <source>Programma Peso = 0</source>
@@ -462,7 +473,7 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>A central está desligada, ligue-a por favor!</translation>
+        <translation>O controlador está desligado, ligue-o, por favor!</translation>
     </message>
     <message>
         <source>? - errore scarti </source>
@@ -470,11 +481,11 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>1-SCARTI ON </source>
-        <translation>1-REFUGO ON </translation>
+        <translation>1-REFUGO ATIVO </translation>
     </message>
     <message>
         <source>0 - Accesa    </source>
-        <translation>0 - Ligada    </translation>
+        <translation>0 - Ligado    </translation>
     </message>
     <message>
         <source>1 - Stand By</source>
@@ -498,7 +509,7 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>0 - SCARTI ON </source>
-        <translation>0 - REFUGO ON </translation>
+        <translation>0 - REFUGO ATIVO </translation>
     </message>
     <message>
         <source>1 - attesa scar.</source>
@@ -558,7 +569,7 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>0-SCARTI off </source>
-        <translation>0-REFUGO off </translation>
+        <translation>0-REFUGO inativo </translation>
     </message>
     <message>
         <source>Bolla temporanea non presente!</source>
@@ -570,11 +581,11 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>0 - Centralina off </source>
-        <translation>0 - Central desligada </translation>
+        <translation>0 - Controlador desligado </translation>
     </message>
     <message>
         <source>Impostazioni incomplete: centralina non configurata</source>
-        <translation>Definições incompletas: central não configurada</translation>
+        <translation>Definições incompletas: controlador não configurado</translation>
     </message>
     <message>
         <source>set Encoder orario</source>
@@ -595,6 +606,14 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     <message>
         <source>Vista ufficio non avviata: %1</source>
         <translation>Vista do escritório não iniciada: %1</translation>
+    </message>
+    <message>
+        <source>gr</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
     </message>
 </context>
 <context>

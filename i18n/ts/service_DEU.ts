@@ -11,7 +11,7 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il reset della centralina.</source>
         <translation>Prüfen Sie, dass die Maschine leer ist, und drücken Sie Ja, um die Steuerung zurückzusetzen.</translation>
     </message>
 </context>
@@ -81,7 +81,7 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire la calibrazione.</source>
         <translation>Prüfen Sie, dass die Maschine leer ist, und drücken Sie Ja, um die Kalibrierung auszuführen.</translation>
     </message>
     <message>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Globale</source>
-        <translation>Gesamt</translation>
+        <translation>Gesamtbereich</translation>
     </message>
     <message>
         <source>Finestra di lettura</source>
@@ -300,7 +300,7 @@
         <translation>nach oben als auch nach unten, werden auf Ausgang 1 aktiviert</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il controllo delle tazze vuote.</source>
         <translation>Prüfen Sie, dass die Maschine leer ist, und drücken Sie Ja, um den Leerschalentest auszuführen.</translation>
     </message>
 </context>

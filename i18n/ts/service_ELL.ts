@@ -11,7 +11,7 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il reset della centralina.</source>
         <translation>Βεβαιωθείτε ότι η μηχανή είναι άδεια και πατήστε Ναι για να γίνει επαναφορά του ελεγκτή.</translation>
     </message>
 </context>
@@ -19,7 +19,7 @@
     <name>ServiceWindow</name>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>Ο ελεγκτής είναι σβηστός, ενεργοποιήστε τον παρακαλώ!</translation>
+        <translation>Ο ελεγκτής είναι σβηστός, παρακαλώ ενεργοποιήστε τον!</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@
         <translation>Αποθήκευση</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire la calibrazione.</source>
         <translation>Βεβαιωθείτε ότι η μηχανή είναι άδεια και πατήστε Ναι για να εκτελεστεί η βαθμονόμηση.</translation>
     </message>
     <message>
@@ -105,7 +105,7 @@
     <name>TTestCelle</name>
     <message>
         <source>Test Celle</source>
-        <translation>Έλεγχος κυψελών φορτίου</translation>
+        <translation>Έλεγχος δυναμοκυψελών</translation>
     </message>
 </context>
 <context>
@@ -128,15 +128,15 @@
     </message>
     <message>
         <source>Terzultimo Errore</source>
-        <translation>Τρίτο από το τέλος σφάλμα</translation>
+        <translation>Τρίτο σφάλμα από το τέλος</translation>
     </message>
     <message>
         <source>Quartultimo Errore</source>
-        <translation>Τέταρτο από το τέλος σφάλμα</translation>
+        <translation>Τέταρτο σφάλμα από το τέλος</translation>
     </message>
     <message>
         <source>Quintultimo Errore</source>
-        <translation>Πέμπτο από το τέλος σφάλμα</translation>
+        <translation>Πέμπτο σφάλμα από το τέλος</translation>
     </message>
     <message>
         <source>Test Encoder</source>
@@ -300,7 +300,7 @@
         <translation>θετικά όσο και αρνητικά, θα ενεργοποιηθούν στην έξοδο 1</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il controllo delle tazze vuote.</source>
         <translation>Βεβαιωθείτε ότι η μηχανή είναι άδεια και πατήστε Ναι για να εκτελεστεί ο έλεγχος άδειων κυπέλλων.</translation>
     </message>
 </context>

@@ -11,7 +11,7 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il reset della centralina.</source>
         <translation>Make sure the machine is empty, then press Yes to reset the controller.</translation>
     </message>
 </context>
@@ -19,7 +19,7 @@
     <name>ServiceWindow</name>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>The controller is switched off, please switch it on!</translation>
+        <translation>The controller is off, please switch it on!</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire la calibrazione.</source>
         <translation>Make sure the machine is empty, then press Yes to run the calibration.</translation>
     </message>
     <message>
@@ -297,10 +297,10 @@
     </message>
     <message>
         <source>positivo che in negativo saranno attivate sull&apos;uscita 1</source>
-        <translation>upwards or downwards, are activated on exit 1</translation>
+        <translation>upwards or downwards, are activated on outlet 1</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il controllo delle tazze vuote.</source>
         <translation>Make sure the machine is empty, then press Yes to run the empty cup test.</translation>
     </message>
 </context>

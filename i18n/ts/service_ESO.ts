@@ -11,7 +11,7 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il reset della centralina.</source>
         <translation>Compruebe que la máquina esté vacía y pulse Sí para reiniciar el controlador.</translation>
     </message>
 </context>
@@ -19,7 +19,7 @@
     <name>ServiceWindow</name>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>¡El controlador está apagado, enciéndalo por favor!</translation>
+        <translation>El controlador está apagado, ¡enciéndalo, por favor!</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire la calibrazione.</source>
         <translation>Compruebe que la máquina esté vacía y pulse Sí para realizar la calibración.</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@
         <translation>positivo como en negativo, se activarán en la salida 1</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il controllo delle tazze vuote.</source>
         <translation>Compruebe que la máquina esté vacía y pulse Sí para realizar la prueba de cazoletas vacías.</translation>
     </message>
 </context>

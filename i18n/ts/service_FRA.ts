@@ -11,7 +11,7 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il reset della centralina.</source>
         <translation>Vérifiez que la machine est vide, puis appuyez sur Oui pour réinitialiser le contrôleur.</translation>
     </message>
 </context>
@@ -81,7 +81,7 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire la calibrazione.</source>
         <translation>Vérifiez que la machine est vide, puis appuyez sur Oui pour effectuer l&apos;étalonnage.</translation>
     </message>
     <message>
@@ -128,15 +128,15 @@
     </message>
     <message>
         <source>Terzultimo Errore</source>
-        <translation>3e erreur avant la fin</translation>
+        <translation>Antépénultième erreur</translation>
     </message>
     <message>
         <source>Quartultimo Errore</source>
-        <translation>4e erreur avant la fin</translation>
+        <translation>Quatrième erreur avant la fin</translation>
     </message>
     <message>
         <source>Quintultimo Errore</source>
-        <translation>5e erreur avant la fin</translation>
+        <translation>Cinquième erreur avant la fin</translation>
     </message>
     <message>
         <source>Test Encoder</source>
@@ -300,7 +300,7 @@
         <translation>positif qu&apos;en négatif, seront activés sur la sortie 1</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il controllo delle tazze vuote.</source>
         <translation>Vérifiez que la machine est vide, puis appuyez sur Oui pour effectuer le test des godets vides.</translation>
     </message>
 </context>

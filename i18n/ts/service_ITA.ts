@@ -11,8 +11,8 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
-        <translation>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</translation>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il reset della centralina.</source>
+        <translation>Verificare che la macchina sia vuota, premere Sì per eseguire il reset della centralina.</translation>
     </message>
 </context>
 <context>
@@ -81,8 +81,8 @@
         <translation>Salva</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</translation>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire la calibrazione.</source>
+        <translation>Verificare che la macchina sia vuota, premere Sì per eseguire la calibrazione.</translation>
     </message>
     <message>
         <source>+5gr</source>
@@ -300,8 +300,8 @@
         <translation>positivo che in negativo saranno attivate sull&apos;uscita 1</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
-        <translation>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</translation>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il controllo delle tazze vuote.</source>
+        <translation>Verificare che la macchina sia vuota, premere Sì per eseguire il controllo delle tazze vuote.</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@
 <context>
     <name>ControllerReset</name>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il reset della centralina.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il reset della centralina.</source>
         <translation>Verifique se a máquina está vazia e prima Sim para reiniciar o controlador.</translation>
     </message>
 </context>
@@ -19,7 +19,7 @@
     <name>ServiceWindow</name>
     <message>
         <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>O controlador está desligado, ligue-o por favor!</translation>
+        <translation>O controlador está desligado, ligue-o, por favor!</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire la calibrazione.</source>
         <translation>Verifique se a máquina está vazia e prima Sim para executar a calibração.</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@
         <translation>positivo como em negativo, serão ativados na saída 1</translation>
     </message>
     <message>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire il controllo delle tazze vuote.</source>
+        <source>Verificare che la macchina sia vuota, premere Sì per eseguire il controllo delle tazze vuote.</source>
         <translation>Verifique se a máquina está vazia e prima Sim para executar o teste de copos vazios.</translation>
     </message>
 </context>

@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Us. %1</source>
-        <translation>Exit %1</translation>
+        <translation>Outlet %1</translation>
     </message>
     <message>
         <source>Macchina</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Numero Uscite</source>
-        <translation>Number of exits</translation>
+        <translation>Number of outlets</translation>
     </message>
     <message>
         <source>Numero Tazze/L.</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Distanza Uscite</source>
-        <translation>Exit distances</translation>
+        <translation>Outlet distances</translation>
     </message>
     <message>
         <source>destra</source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Distanza Uscite Us. %1</source>
-        <translation>Exit %1 distance</translation>
+        <translation>Outlet %1 distance</translation>
     </message>
     <message>
         <source>Apertura Magneti</source>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Codice a barre</source>
-        <translation>Strichcode</translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>Totale partita kg</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Scarti</source>
-        <translation>Descartes</translation>
+        <translation>Destrío</translation>
     </message>
     <message>
         <source>Calibro</source>

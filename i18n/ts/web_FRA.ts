@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Scarti</source>
-        <translation>Rebuts</translation>
+        <translation>Écarts</translation>
     </message>
     <message>
         <source>Calibro</source>

@@ -23,9 +23,8 @@ TEST_F(Calibration, StreamedFactorsAreSavedAndSent) {
         choose("Calibrazione");
         QWidget* calibration = serviceWindow("Calibrazione_Linee");
         ASSERT_TRUE(calibration->isVisible());
-        EXPECT_EQ(
-            boxes.questions.last(),
-            "Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.");
+        EXPECT_EQ(boxes.questions.last(),
+                  "Verificare che la macchina sia vuota, premere Sì per eseguire la calibrazione.");
         EXPECT_EQ(state().serviceMode, 3);
         EXPECT_EQ(text("PesoCamp"), "200");
         EXPECT_EQ(text("Kappa1"), "1000");

@@ -183,7 +183,7 @@ TEST_F(MachineTests, EmptyCupLimitGoesOutInTheControllersUnits) {
         choose("ControlloTazze");
         QWidget* emptyCups = serviceWindow("TestTazzeVuote");
         ASSERT_TRUE(emptyCups->isVisible());
-        EXPECT_EQ(boxes.questions.last(), "Verificare che la macchina sia vuota, premere Yes per "
+        EXPECT_EQ(boxes.questions.last(), "Verificare che la macchina sia vuota, premere Sì per "
                                           "eseguire il controllo delle tazze vuote.");
         EXPECT_EQ(state().serviceMode, 5);
         EXPECT_EQ(text("LimiteGr"), QLatin1String(c.opening));

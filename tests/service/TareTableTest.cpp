@@ -236,7 +236,7 @@ TEST_F(TareTable, ControllerResetAsksFirstThenHasTheControllerFoundAgain) {
     ASSERT_TRUE(queryUntil([&] { return state().currentProgram != RunState::kUnknownProgram; }));
     boxes.answer = false;
     choose("ResetCentralina");
-    EXPECT_EQ(boxes.questions.last(), "Verificare che la macchina sia vuota, premere Yes per "
+    EXPECT_EQ(boxes.questions.last(), "Verificare che la macchina sia vuota, premere Sì per "
                                       "eseguire il reset della centralina.");
     EXPECT_FALSE(log().contains("Reset da operatore"));
     EXPECT_TRUE(state().connected);
