@@ -162,6 +162,10 @@ QAction* MainMenu::languageEntry(int index) const {
 }
 
 void MainMenu::setMachineMenusEnabled(bool enabled) {
+    // Asked at every tick: the four menus are set only when the state changes.
+    if (machineMenusEnabled_ == enabled)
+        return;
+    machineMenusEnabled_ = enabled;
     work_->setEnabled(enabled);
     work_->menuAction()->setEnabled(enabled);
     assistance_->setEnabled(enabled);

@@ -40,4 +40,6 @@ private:
     QAction* dischargeTimes_ = nullptr;
     QAction* tareTable_ = nullptr;
     QMenu* languages_ = nullptr;
+    // As last set; none before the first time.
+    std::optional<bool> machineMenusEnabled_;
 };

@@ -6,6 +6,7 @@
 #include "MainMenu.h"
 #include "NumberText.h"
 #include "OutsideExchange.h"
+#include "ShownText.h"
 #include "StatusPanels.h"
 #include "clDravo.h"
 
@@ -227,8 +228,8 @@ void TMain::showCupReadings() {
     state_.stateDigit = lenientInt(answer.stateCode);
     const QString rate = QString::fromStdString(answer.cupRate);
     panels_->setText(StatusPanels::kCupRate, rate.left(2) + ',' + rate.mid(2, 1) + tr("tz/s"));
-    badCups_->setText(QString::fromStdString(answer.badCups));
-    cupNumber_->setText(QString::fromStdString(answer.shaftCup.substr(0, 3)));
+    showText(*badCups_, QString::fromStdString(answer.badCups));
+    showText(*cupNumber_, QString::fromStdString(answer.shaftCup.substr(0, 3)));
 }
 
 QCoro::Task<> TMain::followProgramNumber() {

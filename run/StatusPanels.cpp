@@ -1,5 +1,6 @@
 #include "StatusPanels.h"
 
+#include "ShownText.h"
 #include "TranslatedTexts.h"
 
 #include <QEvent>
@@ -38,7 +39,7 @@ void StatusPanels::setText(int panel, const QString& text) {
         forgetTranslatedText(label(panel));
         translated_[panel - 1] = false;
     }
-    label(panel)->setText(text);
+    showText(*label(panel), text);
 }
 
 void StatusPanels::setTranslatedText(int panel, const char* context, const char* source) {

@@ -1,5 +1,6 @@
 #include "TotalsView.h"
 
+#include "ShownText.h"
 #include "TotalsText.h"
 
 #include <QLabel>
@@ -43,28 +44,28 @@ void TotalsView::show(const GradeTotals& totals, bool inGrams) {
     for (int q = 1; q <= grade::kGradedQualities; ++q) {
         for (int c = 1; c <= grade::kCalibres; ++c) {
             const std::int32_t grams = totals[grade::calibre(q, c)];
-            totals_[q - 1][c - 1]->setText(totalText(grams, inGrams));
-            shares_[q - 1][c - 1]->setText(share(grams));
+            showText(*totals_[q - 1][c - 1], totalText(grams, inGrams));
+            showText(*shares_[q - 1][c - 1], share(grams));
             shownShares_[q - 1][c - 1] = grand < 1 ? 0 : percent(grams);
         }
-        qualityTotals_[q - 1]->setText(totalText(totals[grade::qualityTotal(q)], inGrams));
-        qualityShares_[q - 1]->setText(share(totals[grade::qualityTotal(q)]));
+        showText(*qualityTotals_[q - 1], totalText(totals[grade::qualityTotal(q)], inGrams));
+        showText(*qualityShares_[q - 1], share(totals[grade::qualityTotal(q)]));
     }
-    qualityTotals_[4]->setText(totalText(totals[grade::kReject], inGrams));
-    qualityShares_[4]->setText(share(totals[grade::kReject]));
-    grandTotal_->setText(totalText(grand, inGrams));
+    showText(*qualityTotals_[4], totalText(totals[grade::kReject], inGrams));
+    showText(*qualityShares_[4], share(totals[grade::kReject]));
+    showText(*grandTotal_, totalText(grand, inGrams));
 }
 
 void TotalsView::showShares(const SnapshotFields& fields) {
     for (int q = 1; q <= grade::kGradedQualities; ++q) {
         for (int c = 1; c <= grade::kCalibres; ++c) {
             const double percent = fields.perc[q - 1][c - 1];
-            shares_[q - 1][c - 1]->setText(roundedShareText(percent));
+            showText(*shares_[q - 1][c - 1], roundedShareText(percent));
             shownShares_[q - 1][c - 1] = percent;
         }
     }
     for (int q = 1; q <= 5; ++q)
-        qualityShares_[q - 1]->setText(roundedShareText(fields.percq[q - 1]));
+        showText(*qualityShares_[q - 1], roundedShareText(fields.percq[q - 1]));
 }
 
 QStringList TotalsView::calibreNames(int quality) const {

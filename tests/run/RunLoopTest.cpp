@@ -175,6 +175,8 @@ TEST_F(RunLoop, ControllerSwitchedOffIsConfiguredAgainWhenItReturns) {
     EXPECT_TRUE(state().boardIdentified);
     EXPECT_EQ(QString::fromStdString(controller.configuration()), machineSettings().installString);
     EXPECT_EQ(log().count(" | init Kl3 board\r\n"), 2);
+    tick();
+    EXPECT_TRUE(workMenuEnabled(*window));
 }
 
 TEST_F(RunLoop, EndOfLotIsRequestedOnceForStateFiveTwice) {
