@@ -34,43 +34,86 @@ template <typename Value> struct StationReply {
     bool silent = false;
 };
 
-} // namespace
+// The parameters and, asked in the same exchange, the weights.
+struct StationReading {
+    StationReply<StationParameters> parameters;
+    bool weighed = false;
+    std::optional<double> weight; // none when the station did not give the weights
+};
 
-QCoro::Task<bool> TMain::readStationParameters() {
-    const auto reply = co_await rejectStation_->exchange([](cPellix& s) {
-        double fillTime = 0;
-        StationParameters p;
-        const bool ok = s.StationParameters(fillTime, p.dischargeTime, p.cycleOn, p.state) > 0;
-        return StationReply<StationParameters>{ok ? std::optional(p) : std::nullopt, s.Silent()};
-    });
-    state_.rejectQuietUntil = reply.silent ? std::chrono::steady_clock::now() + kSilentStationRetry
-                                           : std::chrono::steady_clock::time_point{};
+StationReply<StationParameters> askParameters(cPellix& s) {
+    double fillTime = 0;
+    StationParameters p;
+    const bool ok = s.StationParameters(fillTime, p.dischargeTime, p.cycleOn, p.state) > 0;
+    return {ok ? std::optional(p) : std::nullopt, s.Silent()};
+}
+
+std::optional<double> askWeight(cPellix& s) {
+    double first = 0;
+    double second = 0;
+    return s.StationWeights(first, second) > 0 ? std::optional(second) : std::nullopt;
+}
+
+bool weightWanted(int state, bool requested) {
+    return stationIsWeighing(state) || requested;
+}
+
+// Takes what a parameters query brought into the run state; the cycle found off is told once.
+// False when the station gave no parameters.
+QCoro::Task<bool> takeParameters(const StationReply<StationParameters>& reply, RunState& state,
+                                 QTimer& timer2, StationLane& station, OperatorBoxes& boxes) {
+    state.rejectQuietUntil = reply.silent ? std::chrono::steady_clock::now() + kSilentStationRetry
+                                          : std::chrono::steady_clock::time_point{};
     if (!reply.value)
         co_return false;
     const StationParameters& p = *reply.value;
-    state_.rejectCycleOn = p.cycleOn;
-    state_.rejectState = p.state;
+    state.rejectCycleOn = p.cycleOn;
+    state.rejectState = p.state;
     const int interval = int(std::lround(p.dischargeTime * kTenthsToMs)) + kDischargeMarginMs;
-    if (timer2_->interval() != interval)
-        timer2_->setInterval(interval);
+    if (timer2.interval() != interval)
+        timer2.setInterval(interval);
     if (p.cycleOn != 0) {
-        state_.cycleOffReported = false;
-    } else if (!state_.cycleOffReported && !co_await rejectStation_->exchange(
-                                               [](cPellix& s) { return s.StationCycleOn() > 0; })) {
+        state.cycleOffReported = false;
+    } else if (!state.cycleOffReported &&
+               !co_await station.exchange([](cPellix& s) { return s.StationCycleOn() > 0; })) {
         // Once for each time the cycle is found off: a box at every tick would leave the
         // operator nothing but boxes to close, and the machine unwatched meanwhile.
-        state_.cycleOffReported = true;
-        boxes_.information(tr("errore ciclo on scarti"));
+        state.cycleOffReported = true;
+        boxes.information(TMain::tr("errore ciclo on scarti"));
     }
     co_return true;
+}
+
+} // namespace
+
+QCoro::Task<bool> TMain::readStationParameters() {
+    const auto reply =
+        co_await rejectStation_->exchange([](cPellix& s) { return askParameters(s); });
+    co_return co_await takeParameters(reply, state_, *timer2_, *rejectStation_, boxes_);
 }
 
 QCoro::Task<> TMain::followRejectStation() {
     // A station that stopped answering is asked once a second, not at every tick.
     if (std::chrono::steady_clock::now() < state_.rejectQuietUntil)
         co_return;
-    // Asked until the station answers it: a code lost once would leave Q5 unweighed all day.
-    if (co_await readStationParameters() && !state_.rejectDecimalsRead) {
+    StationReading reading;
+    if (state_.rejectDecimalsRead) {
+        // Once the scale is known nothing goes between the parameters and the weights, so a
+        // station that is weighing is asked both in one exchange: each exchange costs a wake-up
+        // of the station's thread and one of this thread, ten times a second.
+        const bool requested = state_.rejectWeightRequest;
+        reading = co_await rejectStation_->exchange([requested](cPellix& s) {
+            StationReading r{askParameters(s), false, std::nullopt};
+            const auto& p = r.parameters.value;
+            if (p && p->cycleOn > 0 && weightWanted(p->state, requested)) {
+                r.weighed = true;
+                r.weight = askWeight(s);
+            }
+            return r;
+        });
+        co_await takeParameters(reading.parameters, state_, *timer2_, *rejectStation_, boxes_);
+    } else if (co_await readStationParameters()) {
+        // Asked until the station answers it: a code lost once would leave Q5 unweighed all day.
         const auto decimals = co_await rejectStation_->exchange([](cPellix& s) {
             const int code = s.StationDecimals();
             return code >= 0 ? std::optional(code) : std::nullopt;
@@ -83,13 +126,11 @@ QCoro::Task<> TMain::followRejectStation() {
     if (state_.rejectCycleOn <= 0)
         co_return;
     panels_->setText(StatusPanels::kRejectState, rejectStateText(state_.rejectState));
-    if (!stationIsWeighing(state_.rejectState) && !state_.rejectWeightRequest)
+    if (!weightWanted(state_.rejectState, state_.rejectWeightRequest))
         co_return;
-    const auto weight = co_await rejectStation_->exchange([](cPellix& s) {
-        double first = 0;
-        double second = 0;
-        return s.StationWeights(first, second) > 0 ? std::optional(second) : std::nullopt;
-    });
+    std::optional<double> weight = reading.weight;
+    if (!reading.weighed)
+        weight = co_await rejectStation_->exchange([](cPellix& s) { return askWeight(s); });
     if (!weight) {
         panels_->setTranslatedText(StatusPanels::kRejectState, "TMain",
                                    QT_TR_NOOP("? - errore scarti "));
