@@ -60,6 +60,9 @@ void ProgramExportDialog::changeEvent(QEvent* event) {
 void ProgramExportDialog::retranslate() {
     setWindowTitle(tr("Esporta programmi"));
     prompt_->setText(tr("Programmi da scrivere nel file:"));
+    // Texts of the program's own: Qt has no Greek for its standard buttons.
+    buttons_->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Annulla"));
 }
 
 void ProgramExportDialog::updateOk() {

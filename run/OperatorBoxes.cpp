@@ -2,6 +2,7 @@
 
 #include "EventLog.h"
 #include "ExchangeLane.h"
+#include "QuestionBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -30,6 +31,5 @@ void MessageBoxes::error(const QString& text) {
 
 bool MessageBoxes::question(const QString& text) {
     wakeNestedLoops();
-    return QMessageBox::question(parent_, QApplication::applicationName(), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return askYesNo(parent_, QApplication::applicationName(), text);
 }
