@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 #include <cstdint>
 
@@ -54,7 +56,8 @@ NoteTotalsView noteTotalsView(const NoteBuffer& buffer, bool grams, int lotTotal
         view.qualityShares[q] = share(quality[q]);
     }
     view.grandTotal = lotView ? QStringLiteral("%1").arg(lotTotalKg, 8) : weight(grand);
-    view.unit = lotView || !grams ? QStringLiteral("Kg") : QStringLiteral("gr");
+    view.unit = lotView || !grams ? QT_TRANSLATE_NOOP("TNewBolla", "Kg")
+                                  : QT_TRANSLATE_NOOP("TNewBolla", "gr");
     return view;
 }
 

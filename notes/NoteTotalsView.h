@@ -16,7 +16,8 @@ struct NoteTotalsView {
     std::array<QString, kQualities> qualityTotals;
     std::array<QString, kQualities> qualityShares;
     QString grandTotal;
-    QString unit;
+    // The unit's source text in the context "TNewBolla", for the editor to translate.
+    const char* unit = nullptr;
 };
 
 // The measured weights: grams right-aligned in 8 places, or kilograms in 6 with one decimal.

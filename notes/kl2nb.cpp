@@ -429,7 +429,7 @@ void TNewBolla::refresh() {
     }
     Totale->setText(view.grandTotal);
     for (QLabel* unit : units_)
-        unit->setText(view.unit);
+        unit->setText(tr(view.unit));
     edited_.fill(false);
 }
 

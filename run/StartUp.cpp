@@ -8,6 +8,7 @@
 #include "ScreenFields.h"
 #include "SerialPortList.h"
 #include "StatusPanels.h"
+#include "TranslatedTexts.h"
 #include "cbarcodeint.h"
 #include "clDravo.h"
 #include "clPellix.h"
@@ -177,10 +178,15 @@ void TMain::clearClassFields() {
 }
 
 void TMain::showTotalsUnit(bool grams) {
-    const QString unit = grams ? QStringLiteral("gr") : QStringLiteral("Kg");
+    const char* unit = grams ? QT_TR_NOOP("gr") : QT_TR_NOOP("Kg");
     for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->property(kTotalsUnitProperty).toBool())
-            label->setText(unit);
+        if (!label->property(kTotalsUnitProperty).toBool())
+            continue;
+        // An open note editor's units follow its own view afterwards (a lot's are kilograms).
+        if (label->window() == this)
+            setTranslatedText(label, "TMain", unit);
+        else
+            label->setText(tr(unit));
     }
 }
 
