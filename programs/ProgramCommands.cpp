@@ -13,18 +13,32 @@ class ProgramCommands {
     Q_DECLARE_TR_FUNCTIONS(ProgramCommands)
 };
 
-bool importProgramsCommand(TDataModule1& data, const QString& path, int weightStep,
-                           QTextStream& out, QTextStream& err) {
+namespace {
+
+void refuseImport(const QString& path, const QString& problem, QTextStream& err) {
+    err << ProgramCommands::tr("Nessun programma importato da %1.").arg(path) << '\n'
+        << problem << '\n';
+}
+
+} // namespace
+
+std::optional<QVector<ProgramRecord>> programsToImport(const QString& path, int weightStep,
+                                                       QTextStream& err) {
     const ProgramFileReading reading = readProgramFileAt(path, weightStep);
-    QString problem = reading.problem;
-    ImportPlan plan;
-    if (problem.isEmpty()) {
-        plan = planImport(data, reading.programs);
-        problem = storePlan(data, plan);
+    if (!reading.problem.isEmpty()) {
+        refuseImport(path, reading.problem, err);
+        return std::nullopt;
     }
+    return reading.programs;
+}
+
+bool importProgramsCommand(TDataModule1& data, const QString& path,
+                           const QVector<ProgramRecord>& programs, QTextStream& out,
+                           QTextStream& err) {
+    const ImportPlan plan = planImport(data, programs);
+    const QString problem = storePlan(data, plan);
     if (!problem.isEmpty()) {
-        err << ProgramCommands::tr("Nessun programma importato da %1.").arg(path) << '\n'
-            << problem << '\n';
+        refuseImport(path, problem, err);
         return false;
     }
     out << ProgramCommands::tr("Programmi importati da %1.").arg(path) << '\n'

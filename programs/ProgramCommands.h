@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ProgramRecord.h"
+
 #include <QString>
+#include <QVector>
+#include <optional>
 
 class QTextStream;
 class TDataModule1;
@@ -8,10 +12,17 @@ class TDataModule1;
 // The program commands of the command line, run without a window. Each reports what it did on
 // out and a refusal on err, and returns whether it did it.
 
-// Imports a program file (ProgramFile.h) all or nothing, replacing the programs of the same codes
-// without asking.
-bool importProgramsCommand(TDataModule1& data, const QString& path, int weightStep,
-                           QTextStream& out, QTextStream& err);
+// The programs of a program file (ProgramFile.h), read and checked whole before the archive is
+// opened, so that a refused file leaves the archive, and a machine that has none, as they were.
+// Nothing when the file is refused, also when it holds no program.
+std::optional<QVector<ProgramRecord>> programsToImport(const QString& path, int weightStep,
+                                                       QTextStream& err);
+
+// Stores the programs read from the file at path all or nothing, replacing the programs of the
+// same codes without asking.
+bool importProgramsCommand(TDataModule1& data, const QString& path,
+                           const QVector<ProgramRecord>& programs, QTextStream& out,
+                           QTextStream& err);
 
 // Makes the program with this code the one the next run loads, as the program in use is kept
 // when the run ends (table temporary); the producer kept stays. A code that is not in the

@@ -6,11 +6,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 // The context of the file's texts.
@@ -45,6 +48,13 @@ struct Line {
     QString text;
 };
 
+// A control character of C0 or C1, or a line or paragraph separator, other than the tab: a text
+// that holds one would break a line where an editor shows it, or hide in it.
+bool isControl(QChar c) {
+    const char16_t u = c.unicode();
+    return u != u'\t' && (u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029);
+}
+
 // The whole text in lines without their ends, or the first line that no text file holds: bytes
 // that are no UTF-8, or a control character other than the tab.
 struct TextLines {
@@ -68,9 +78,7 @@ TextLines textLines(QByteArray bytes) {
                                QStringConverter::Flag::Stateless |
                                    QStringConverter::Flag::ConvertInitialBom);
         const QString text = decoder.decode(line);
-        const bool control = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-            return c != u'\t' && (c.unicode() < 0x20 || c.unicode() == 0x7f);
-        });
+        const bool control = std::any_of(text.cbegin(), text.cend(), isControl);
         if (decoder.hasError() || control) {
             result.binaryLine = int(i + 1);
             return result;
@@ -113,6 +121,10 @@ QString lineProblem(int number, QString text, const QString& reason) {
 QString tooLarge() {
     return ProgramFile::tr("Il file supera %1 byte: non è un file di programmi.")
         .arg(kMostProgramFileBytes);
+}
+
+QString notOpened(const QString& path, const QString& reason) {
+    return ProgramFile::tr("Il file %1 non si apre: %2").arg(path, reason);
 }
 
 QString weightReason(const QString& grams, EditorWeight::Problem problem, int weightStep) {
@@ -204,10 +216,12 @@ private:
     void program(const QStringList& fields) {
         if (!hasFields(fields, 3))
             return;
+        // The code is written exactly as the archive stores it, so that "+1", " 1" or "001" do
+        // not pass for 01.
         const std::optional<QString> code = storedCode(fields[1]);
-        if (!code) {
-            refuse(ProgramFile::tr("il codice \"%1\" non è un numero da 1 a %2")
-                       .arg(fields[1], QString::number(kHighestProgramNumber)));
+        if (code != fields[1]) {
+            refuse(ProgramFile::tr("il codice \"%1\" non è di due cifre da 01 a %2")
+                       .arg(fields[1], programCode(kHighestProgramNumber)));
             return;
         }
         if (codeLines_.contains(*code)) {
@@ -286,9 +300,13 @@ private:
                 }
                 continue;
             }
-            const EditorWeight weight = digits.match(grams).hasMatch()
-                                            ? storedWeight(grams, weightStep_)
-                                            : EditorWeight{{}, {}, EditorWeight::Problem::NotWhole};
+            const bool onlyDigits = digits.match(grams).hasMatch();
+            EditorWeight weight = onlyDigits
+                                      ? storedWeight(grams, weightStep_)
+                                      : EditorWeight{{}, {}, EditorWeight::Problem::NotWhole};
+            // Digits that no whole number holds are too many: beyond the range, as 1000 is.
+            if (onlyDigits && weight.problem == EditorWeight::Problem::NotWhole)
+                weight.problem = EditorWeight::Problem::OutOfRange;
             if (weight.problem != EditorWeight::Problem::None) {
                 refuse(ProgramFile::tr("soglia %1: %2")
                            .arg(i)
@@ -316,6 +334,10 @@ private:
         if (fields[1] != QString::number(programs_.size())) {
             refuse(ProgramFile::tr("la riga \"end\" dichiara %1 programmi, il file ne contiene %2")
                        .arg(fields[1], QString::number(programs_.size())));
+            return;
+        }
+        if (programs_.isEmpty()) {
+            refuse(ProgramFile::tr("il file non contiene alcun programma"));
             return;
         }
         while (position_ < lines_.size()) {
@@ -356,8 +378,32 @@ QByteArray programFileText(const QVector<ProgramRecord>& programs, int weightSte
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 
+namespace {
+
+QString exportProblem(const ProgramRecord& program, int weightStep) {
+    // Read back as an import reads it, so that no rule is written down twice.
+    const QString problem =
+        readProgramFile(programFileText({program}, weightStep), weightStep).problem;
+    if (problem.isEmpty())
+        return problem;
+    return ProgramFile::tr("Il programma %1 verrebbe rifiutato alla lettura del file:\n%2")
+        .arg(program.code + QStringLiteral("  ") + program.description, problem);
+}
+
+} // namespace
+
 QString writeProgramFile(const QString& path, const QVector<ProgramRecord>& programs,
                          int weightStep) {
+    for (const ProgramRecord& program : programs) {
+        const QString problem = exportProblem(program, weightStep);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    // The rename that puts the file in place would replace a pipe, a device or an empty folder
+    // as it replaces a file.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return ProgramFile::tr("%1 non è un file normale: non viene sostituito.").arg(path);
     return writeFileAtomically(path, programFileText(programs, weightStep), FileReaders::AsBefore);
 }
 
@@ -390,9 +436,12 @@ ProgramFileReading readProgramFile(const QByteArray& bytes, int weightStep) {
 }
 
 ProgramFileReading readProgramFileAt(const QString& path, int weightStep) {
+    // Qt warns of an empty name on its own; the system's answer to it is that no such file exists.
+    if (path.isEmpty())
+        return {{}, notOpened(path, QString::fromLocal8Bit(std::strerror(ENOENT)))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, ProgramFile::tr("Il file %1 non si apre: %2").arg(path, file.errorString())};
+        return {{}, notOpened(path, file.errorString())};
     if (file.size() > kMostProgramFileBytes)
         return {{}, tooLarge()};
     // One byte beyond the limit tells a file that grew while it was read.

@@ -17,8 +17,12 @@ inline constexpr char kProgramFileSuffix[] = "orvprog";
 // shows for it with this weight step.
 QByteArray programFileText(const QVector<ProgramRecord>& programs, int weightStep);
 
-// Writes the file whole (the old file stays when a write, the flush or the rename fails). Empty
-// on success; otherwise the message for the operator, naming the file and the reason.
+// Writes the file whole (the old file stays when a write, the flush or the rename fails). Each
+// program is first read back from a file of its own as an import reads it, and the first that
+// would be refused there (a description longer than the archive allows, a threshold beyond 999
+// steps or off the step, a control character) stops the export, named with its line; a path that
+// names something other than a file (a pipe, a device, a folder) is not replaced. Empty on success;
+// otherwise the message for the operator, naming the program or the file and the reason.
 QString writeProgramFile(const QString& path, const QVector<ProgramRecord>& programs,
                          int weightStep);
 

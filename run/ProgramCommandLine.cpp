@@ -3,10 +3,12 @@
 #include "FileSettingsStore.h"
 #include "MachineSettings.h"
 #include "ProgramCommands.h"
+#include "RunLock.h"
 #include "databaseacc.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -24,6 +26,24 @@ bool given(int argc, char* argv[]) {
             return true;
     }
     return false;
+}
+
+// The settings of a machine where none were ever stored. Reading the file store makes its folder,
+// and a refused import must leave such a machine as it found it.
+class NoStoredSettings : public ISettingsStore {
+public:
+    bool read(SettingsTree& tree, QString&) const override {
+        tree = {};
+        return true;
+    }
+    // The commands store no setting.
+    bool write(const SettingsTree&, QString&) override { return false; }
+};
+
+SettingsOutcome loadUserSettings() {
+    if (QFileInfo::exists(FileSettingsStore::defaultPath()))
+        return loadSettings(machineSettings(), defaultSettingsStore());
+    return loadSettings(machineSettings(), NoStoredSettings());
 }
 
 } // namespace
@@ -65,9 +85,22 @@ std::optional<int> runProgramCommands(int argc, char* argv[]) {
         return 1;
     }
 
-    const SettingsOutcome settings = loadSettings(machineSettings(), defaultSettingsStore());
+    const SettingsOutcome settings = loadUserSettings();
     if (!settings.ok()) {
         err << settings.error << '\n';
+        return 1;
+    }
+    // The file is read and checked whole before anything is made: a refused file leaves no
+    // archive, lock or folder behind.
+    std::optional<QVector<ProgramRecord>> programs;
+    if (parser.isSet(import)) {
+        programs = programsToImport(parser.value(import), machineSettings().xmoltiply, err);
+        if (!programs)
+            return 1;
+    }
+    const RunLock running = takeRunLock();
+    if (!running.lock) {
+        err << running.problem << '\n';
         return 1;
     }
     TDataModule1 data;
@@ -75,8 +108,7 @@ std::optional<int> runProgramCommands(int argc, char* argv[]) {
         err << data.lastError() << '\n';
         return 1;
     }
-    if (parser.isSet(import) &&
-        !importProgramsCommand(data, parser.value(import), machineSettings().xmoltiply, out, err))
+    if (programs && !importProgramsCommand(data, parser.value(import), *programs, out, err))
         return 1;
     if (parser.isSet(choose) && !chooseProgramCommand(data, parser.value(choose), out, err))
         return 1;

@@ -3,6 +3,7 @@
 #include "InformationOptions.h"
 #include "OperatorBoxes.h"
 #include "ProgramCommandLine.h"
+#include "RunLock.h"
 #include "kl2main.h"
 
 #include <QApplication>
@@ -52,6 +53,9 @@ int main(int argc, char* argv[]) {
     parser.addPositionalArgument(QStringLiteral("-o"), QStringLiteral("Older controller board."));
     parser.parse(arguments);
 
+    // Held until the window is gone, so that the command line's program commands refuse to write
+    // the archive under it; a second Orv, which finds it taken, runs as before.
+    const RunLock runLock = takeRunLock();
     MessageBoxes boxes;
     TMain window(boxes, defaultSettingsStore(), oldBoardMode);
     boxes.setParent(&window);

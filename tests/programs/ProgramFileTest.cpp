@@ -6,12 +6,15 @@
 #include "ProgramStore.h"
 #include "databaseacc.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,6 +102,72 @@ TEST_F(ProgramFileTest, GramsAreWrittenAsTheEditorShowsThem) {
     EXPECT_TRUE(text.endsWith(QStringLiteral("\nend;1\n")));
 }
 
+// What an import would refuse is not written either: the export names the program and the line
+// that would be refused, and leaves the old file as it was.
+TEST_F(ProgramFileTest, ExportRefusesAProgramTheImportWouldRefuse) {
+    const QString path = writeFile("the old file\n");
+    const auto changed = [](const std::function<void(ProgramRecord&)>& change) {
+        ProgramRecord p = program(QStringLiteral("02"));
+        change(p);
+        return p;
+    };
+    const struct {
+        const char* name;
+        ProgramRecord program;
+        int weightStep;
+        const char* why;
+    } cases[] = {
+        {"description too long",
+         changed([](ProgramRecord& p) { p.description = QString(46, u'x'); }), 0,
+         "Riga 2 del file: \"program;02;xxxx"},
+        {"threshold beyond 999 units",
+         changed([](ProgramRecord& p) { p.thresholds[1][3] = QStringLiteral("1000"); }), 10,
+         "soglia 4: 10000 g supera il massimo di 9990 g"},
+        {"threshold that is no number",
+         changed([](ProgramRecord& p) { p.thresholds[0][0] = QStringLiteral("-5"); }), 0,
+         "soglia 1: \"-5\" non è un numero intero di grammi"},
+        {"bounds out of order",
+         changed([](ProgramRecord& p) { p.thresholds[2][1] = QStringLiteral("90"); }), 0,
+         "la soglia 2 (90) è più bassa della soglia 1 (100)"},
+        {"a control character in a name",
+         changed([](ProgramRecord& p) { p.names[3][2] = QStringLiteral("a\u0085b"); }), 0,
+         "Il file non è di testo (riga 9)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVector<ProgramRecord> programs{program(QStringLiteral("01")), c.program};
+        const QString problem = writeProgramFile(path, programs, c.weightStep);
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Il programma 02  ")))
+            << problem.toStdString();
+        EXPECT_TRUE(
+            problem.contains(QStringLiteral(" verrebbe rifiutato alla lettura del file:\n")))
+            << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(c.why))) << problem.toStdString();
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("the old file\n"));
+    }
+}
+
+// The rename that puts a file in place would replace whatever has the name.
+TEST_F(ProgramFileTest, ExportReplacesNothingButAFile) {
+    const QString fifo = folder.filePath(QStringLiteral("pipe.orvprog"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString directory = folder.filePath(QStringLiteral("folder.orvprog"));
+    ASSERT_TRUE(QDir().mkdir(directory));
+    for (const QString& path : {fifo, directory}) {
+        SCOPED_TRACE(path.toStdString());
+        const QFileInfo before(path);
+        EXPECT_EQ(writeProgramFile(path, {program(QStringLiteral("01"))}, 0),
+                  QStringLiteral("%1 non è un file normale: non viene sostituito.").arg(path));
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_FALSE(after.isFile());
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.orv-tmp-*")}).isEmpty())
+        << "no temporary left";
+}
+
 // A sound file of two programs, and one line of it changed: every refusal names the first line
 // it refuses, by number and text, and why, and reads no program.
 TEST_F(ProgramFileTest, DamagedFileNamesTheFirstBadLineAndReadsNothing) {
@@ -129,18 +198,32 @@ TEST_F(ProgramFileTest, DamagedFileNamesTheFirstBadLineAndReadsNothing) {
          "soglia 16: 1000 g supera il massimo di 999 g"},
         {"threshold not whole", changed(4, q1 + "20.5"), 4, "thresholds;1;",
          "soglia 16: \"20.5\" non è un numero intero di grammi"},
+        {"threshold beyond a whole number", changed(4, q1 + "99999999999"), 4, "thresholds;1;",
+         "soglia 16: 99999999999 g supera il massimo di 999 g"},
+        {"threshold with a sign", changed(4, q1 + "+190"), 4, "thresholds;1;",
+         "soglia 16: \"+190\" non è un numero intero di grammi"},
+        {"threshold with a blank", changed(4, q1 + " 190"), 4, "thresholds;1;",
+         "soglia 16: \" 190\" non è un numero intero di grammi"},
         {"thresholds out of order",
          changed(13, "thresholds;1;50;60;70;65;90;100;110;120;130;140;150;160;170;180;190;200"), 13,
          "thresholds;1;50;60;70;65", "la soglia 4 (65) è più bassa della soglia 3 (70)"},
         {"required threshold empty", changed(4, q1), 4, q1.constData(),
          "la soglia 16 è obbligatoria"},
         {"missing code", changed(11, "program;;Programma 02"), 11, "program;;Programma 02",
-         "il codice \"\" non è un numero da 1 a 99"},
+         "il codice \"\" non è di due cifre da 01 a 99"},
         {"code 00", changed(2, "program;00;Zero"), 2, "program;00;Zero",
-         "il codice \"00\" non è un numero da 1 a 99"},
+         "il codice \"00\" non è di due cifre da 01 a 99"},
         {"code 100", changed(2, "program;100;Cento"), 2, "program;100;Cento",
-         "il codice \"100\" non è un numero da 1 a 99"},
-        {"duplicate code", changed(11, "program;1;Ancora uno"), 11, "program;1;Ancora uno",
+         "il codice \"100\" non è di due cifre da 01 a 99"},
+        {"code of one digit", changed(2, "program;1;Uno"), 2, "program;1;Uno",
+         "il codice \"1\" non è di due cifre da 01 a 99"},
+        {"code with a sign", changed(2, "program;+1;Uno"), 2, "program;+1;Uno",
+         "il codice \"+1\" non è di due cifre da 01 a 99"},
+        {"code with a blank", changed(2, "program; 1;Uno"), 2, "program; 1;Uno",
+         "il codice \" 1\" non è di due cifre da 01 a 99"},
+        {"code of three digits", changed(2, "program;001;Uno"), 2, "program;001;Uno",
+         "il codice \"001\" non è di due cifre da 01 a 99"},
+        {"duplicate code", changed(11, "program;01;Ancora uno"), 11, "program;01;Ancora uno",
          "il codice 01 compare già alla riga 2"},
         {"description empty", changed(2, "program;01; "), 2, "program;01; ",
          "la descrizione è obbligatoria"},
@@ -162,6 +245,10 @@ TEST_F(ProgramFileTest, DamagedFileNamesTheFirstBadLineAndReadsNothing) {
          "attesa una riga \"program\" o \"end\""},
         {"end counts wrong", changed(20, "end;3"), 20, "end;3",
          "la riga \"end\" dichiara 3 programmi, il file ne contiene 2"},
+        {"end count with a leading zero", changed(20, "end;02"), 20, "end;02",
+         "la riga \"end\" dichiara 02 programmi, il file ne contiene 2"},
+        {"no program", "orv-programs 1\n# nothing yet\nend;0\n", 3, "end;0",
+         "il file non contiene alcun programma"},
         {"line after end", sound + "program;03;Dopo\n", 21, "program;03;Dopo",
          "dopo la riga \"end\" non può esserci altro"},
         {"truncated at a line end", lines.mid(0, 16).join('\n') + '\n', 16, "names;3;",
@@ -172,7 +259,7 @@ TEST_F(ProgramFileTest, DamagedFileNamesTheFirstBadLineAndReadsNothing) {
          "thresholds;2;;;;;;", "la riga ha 10 campi invece di 18"},
         {"comments count as lines",
          lines.mid(0, 1).join('\n') + "\n# a comment\n\n" + changed(2, "program;0x;Mele").mid(15),
-         4, "program;0x;Mele", "il codice \"0x\" non è un numero da 1 a 99"},
+         4, "program;0x;Mele", "il codice \"0x\" non è di due cifre da 01 a 99"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,6 +278,7 @@ TEST_F(ProgramFileTest, BinaryOrOversizedFilesAreRefusedWhole) {
     QByteArray oversized = sound;
     while (oversized.size() <= kMostProgramFileBytes)
         oversized += "# padding padding padding padding padding padding padding padding\n";
+    const qsizetype description = sound.indexOf("Programma 01") + 4;
     const struct {
         const char* name;
         QByteArray bytes;
@@ -198,6 +286,17 @@ TEST_F(ProgramFileTest, BinaryOrOversizedFilesAreRefusedWhole) {
     } cases[] = {
         {"a NUL byte", QByteArray(sound).insert(40, '\0'), "Il file non è di testo (riga 3)"},
         {"no UTF-8", QByteArray(sound).insert(20, "\xff\xfe"), "Il file non è di testo (riga 2)"},
+        // C1 controls (NEL, U+0085) and the line and paragraph separators are control characters
+        // as much as those of C0.
+        {"a C1 control in a description", QByteArray(sound).insert(description, "\xc2\x85"),
+         "Il file non è di testo (riga 2)"},
+        {"a C1 control in a name",
+         QByteArray(sound).insert(sound.indexOf("names;1;") + 9, "\xc2\x9f"),
+         "Il file non è di testo (riga 3)"},
+        {"a line separator", QByteArray(sound).insert(description, "\xe2\x80\xa8"),
+         "Il file non è di testo (riga 2)"},
+        {"a paragraph separator", QByteArray(sound).insert(description, "\xe2\x80\xa9"),
+         "Il file non è di testo (riga 2)"},
         {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
          "Il file non è di testo (riga 1)"},
         {"over 1 MB", oversized, "Il file supera 1048576 byte"},
@@ -215,7 +314,7 @@ TEST_F(ProgramFileTest, WindowsLineEndsAByteOrderMarkAndCommentsReadTheSame) {
     const QByteArray sound = programFileText({program(QStringLiteral("05"))}, 0);
     QByteArray windows = "\xEF\xBB\xBF" + sound;
     windows.replace("\n", "\r\n");
-    windows.replace("program;05", "# apples\r\n   \r\nprogram;5");
+    windows.replace("program;05", "# apples\r\n   \r\nprogram;05");
     const ProgramFileReading reading = readProgramFile(windows, 0);
     ASSERT_EQ(reading.problem, QString());
     ASSERT_EQ(reading.programs.size(), 1);
@@ -241,11 +340,10 @@ TEST_F(ProgramFileTest, ABadProgramAfterGoodOnesStoresNone) {
                                        program(QStringLiteral("09"), 60)},
                                       0);
     file.replace("program;09;Programma 09", "program;09;");
-    QString out;
     QString err;
-    QTextStream outStream(&out);
     QTextStream errStream(&err);
-    EXPECT_FALSE(importProgramsCommand(data, writeFile(file), 0, outStream, errStream));
+    EXPECT_FALSE(programsToImport(writeFile(file), 0, errStream));
+    errStream.flush();
     EXPECT_TRUE(err.contains(QStringLiteral("Riga 20 del file"))) << err.toStdString();
     EXPECT_EQ(archivedCodes(data), QStringList{QStringLiteral("09")});
     EXPECT_EQ(*findProgram(data, QStringLiteral("09")), program(QStringLiteral("09")));
@@ -271,7 +369,10 @@ TEST_F(ProgramFileTest, ImportReplacesSameCodesAndSaysWhatItAddedAndReplaced) {
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    ASSERT_TRUE(importProgramsCommand(data, path, 0, outStream, errStream)) << err.toStdString();
+    const std::optional<QVector<ProgramRecord>> programs = programsToImport(path, 0, errStream);
+    ASSERT_TRUE(programs) << err.toStdString();
+    ASSERT_TRUE(importProgramsCommand(data, path, *programs, outStream, errStream))
+        << err.toStdString();
     outStream.flush();
     EXPECT_TRUE(out.contains(QStringLiteral("Aggiunti:\n02  Programma 02\n"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("Sostituiti:\n01  Vecchio (ora: Nuovo)\n")))

@@ -2,10 +2,13 @@
 #include "ProgramFile.h"
 #include "ProgramSamples.h"
 #include "ProgramStore.h"
+#include "RunLock.h"
 #include "databaseacc.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -54,12 +57,17 @@ protected:
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
-    QString writeFile(const QByteArray& bytes) {
-        const QString path = QDir(home.path()).filePath(QStringLiteral("programmi.orvprog"));
+    QString writeFile(const QByteArray& bytes,
+                      const QString& name = QStringLiteral("programmi.orvprog")) {
+        const QString path = QDir(home.path()).filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return path;
+    }
+
+    QStringList homeEntries() const {
+        return QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     QTemporaryDir home;
@@ -126,6 +134,106 @@ TEST_F(ProgramCommandLine, RefusalsExitWithOneAndLeaveTheArchiveAsItWas) {
         codes << entry.code;
     EXPECT_EQ(codes, QStringList{QStringLiteral("01")});
     EXPECT_NE(data.loadCurrentState().state.program, 1) << "a failed import chooses nothing";
+}
+
+// A refused import on a machine where Orv never ran leaves it as it was: no archive, no settings or
+// data folder, and on the standard error the refusal alone, no warning of Qt's.
+TEST_F(ProgramCommandLine, ARefusedImportLeavesAFreshMachineAsItWas) {
+    QByteArray tooHeavy =
+        programFileText({sampleProgram(QStringLiteral("03"), QStringLiteral("Kiwi"))}, 0);
+    tooHeavy.replace("thresholds;1;50;60;", "thresholds;1;50;1000;");
+    // The refusal ends each error output; anything else, such as a warning, would come first.
+    const struct {
+        const char* name;
+        QString path;
+        const char* ending;
+    } cases[] = {
+        {"a weight out of range", writeFile(tooHeavy),
+         "\"\nsoglia 2: 1000 g supera il massimo di 999 g\n"},
+        {"no program", writeFile("orv-programs 1\nend;0\n", QStringLiteral("vuoto.orvprog")),
+         ".\nRiga 2 del file: \"end;0\"\nil file non contiene alcun programma\n"},
+        {"a file that is not there", QDir(home.path()).filePath(QStringLiteral("nessuno.orvprog")),
+         "nessuno.orvprog non si apre: No such file or directory\n"},
+        {"an empty file name", QString(), ".\nIl file  non si apre: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Run run = orv({QStringLiteral("--import-programs"), c.path});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(
+            run.err.startsWith(QStringLiteral("Nessun programma importato da %1.\n").arg(c.path)))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(QString::fromUtf8(c.ending))) << run.err.toStdString();
+        EXPECT_EQ(homeEntries(), (QStringList{QStringLiteral("programmi.orvprog"),
+                                              QStringLiteral("vuoto.orvprog")}));
+    }
+}
+
+// While an Orv runs on the archive (it holds the run lock), the command line writes nothing into
+// it; once that Orv has ended, the same commands go through.
+TEST_F(ProgramCommandLine, TheCommandsAreRefusedWhileOrvRuns) {
+    const ProgramRecord apples = sampleProgram(QStringLiteral("01"), QStringLiteral("Mele"));
+    const QString path = writeFile(programFileText({apples}, 0));
+    const QStringList commands[] = {
+        {QStringLiteral("--import-programs"), path},
+        {QStringLiteral("--choose-program"), QStringLiteral("01")},
+    };
+    {
+        const RunLock running = takeRunLock();
+        ASSERT_TRUE(running.lock) << running.problem.toStdString();
+        for (const QStringList& arguments : commands) {
+            const Run refused = orv(arguments);
+            EXPECT_EQ(refused.exitCode, 1) << arguments.join(u' ').toStdString();
+            EXPECT_EQ(refused.err, QStringLiteral("Orv è aperto su questo archivio: chiudere Orv e "
+                                                  "ripetere il comando.\n"));
+        }
+        TDataModule1 data;
+        ASSERT_TRUE(data.openUserDatabase()) << data.lastError().toStdString();
+        EXPECT_TRUE(programList(data).isEmpty());
+    }
+    for (const QStringList& arguments : commands) {
+        const Run done = orv(arguments);
+        EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+    }
+    TDataModule1 data;
+    ASSERT_TRUE(data.openUserDatabase()) << data.lastError().toStdString();
+    EXPECT_EQ(*findProgram(data, QStringLiteral("01")), apples);
+    EXPECT_EQ(data.loadCurrentState().state.program, 1);
+}
+
+// The window of a real Orv holds the lock from its start; once that Orv is gone, killed without a
+// word, the lock it left is taken over.
+TEST_F(ProgramCommandLine, ARunningOrvWindowHoldsTheLock) {
+    QProcess window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    window.setProcessEnvironment(environment);
+    window.setWorkingDirectory(home.path());
+    window.start(QStringLiteral(ORV_EXECUTABLE), {});
+    ASSERT_TRUE(window.waitForStarted());
+    const auto holder = [] {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        return QLockFile(runLockPath()).getLockInfo(&pid, &host, &application) ? pid : 0;
+    };
+    QDeadlineTimer deadline(30000);
+    while (holder() != window.processId() && !deadline.hasExpired() &&
+           window.state() == QProcess::Running)
+        window.waitForFinished(50);
+    ASSERT_EQ(holder(), window.processId()) << window.readAllStandardError().toStdString();
+
+    const QString path = writeFile(
+        programFileText({sampleProgram(QStringLiteral("01"), QStringLiteral("Mele"))}, 0));
+    const Run refused = orv({QStringLiteral("--import-programs"), path});
+    EXPECT_EQ(refused.exitCode, 1) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("Orv è aperto su questo archivio")))
+        << refused.err.toStdString();
+
+    window.kill();
+    ASSERT_TRUE(window.waitForFinished());
+    const Run done = orv({QStringLiteral("--import-programs"), path});
+    EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
 }
 
 } // namespace

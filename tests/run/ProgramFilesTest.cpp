@@ -144,23 +144,38 @@ TEST_F(ProgramFilesMenu, ImportAsksBeforeReplacingAndNoStoresNothing) {
 
 TEST_F(ProgramFilesMenu, ABadFileIsNamedByItsLineAndStoresNothing) {
     start();
-    QByteArray text = programFileText({sampleProgram(QStringLiteral("01"), QStringLiteral("Mele")),
-                                       sampleProgram(QStringLiteral("02"), QStringLiteral("Pere"))},
-                                      0);
-    text.replace("program;02;Pere", "program;100;Pere");
-    const QString path = filePath(QStringLiteral("rotto.orvprog"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
-    pickFile(path);
-    choose("ProgrammiImporta");
-    EXPECT_TRUE(boxes.questions.isEmpty());
-    ASSERT_EQ(boxes.errors.size(), 1);
-    EXPECT_TRUE(boxes.errors[0].startsWith(QStringLiteral(
-        "Nessun programma importato.\nRiga 11 del file: \"program;100;Pere\"\nil codice")))
-        << boxes.errors[0].toStdString();
-    EXPECT_TRUE(archivedCodes().isEmpty());
+    QByteArray badCode =
+        programFileText({sampleProgram(QStringLiteral("01"), QStringLiteral("Mele")),
+                         sampleProgram(QStringLiteral("02"), QStringLiteral("Pere"))},
+                        0);
+    badCode.replace("program;02;Pere", "program;100;Pere");
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* error;
+    } cases[] = {
+        {"a bad code", badCode,
+         "Nessun programma importato.\nRiga 11 del file: \"program;100;Pere\"\nil codice"},
+        {"no program", "orv-programs 1\nend;0\n",
+         "Nessun programma importato.\nRiga 2 del file: \"end;0\"\nil file non contiene alcun "
+         "programma"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.errors.clear();
+        const QString path = filePath(QStringLiteral("rotto.orvprog"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        pickFile(path);
+        choose("ProgrammiImporta");
+        EXPECT_TRUE(boxes.questions.isEmpty());
+        ASSERT_EQ(boxes.errors.size(), 1);
+        EXPECT_TRUE(boxes.errors[0].startsWith(QString::fromUtf8(c.error)))
+            << boxes.errors[0].toStdString();
+        EXPECT_TRUE(archivedCodes().isEmpty());
+    }
 }
 
 } // namespace

@@ -31,7 +31,10 @@ protected:
         QString refused;
         QTextStream out(&said);
         QTextStream err(&refused);
-        ASSERT_TRUE(importProgramsCommand(data, sampleProgram(), 0, out, err))
+        const std::optional<QVector<ProgramRecord>> programs =
+            programsToImport(sampleProgram(), 0, err);
+        ASSERT_TRUE(programs) << qPrintable(refused);
+        ASSERT_TRUE(importProgramsCommand(data, sampleProgram(), *programs, out, err))
             << qPrintable(refused);
         ASSERT_TRUE(chooseProgramCommand(data, QStringLiteral("01"), out, err))
             << qPrintable(refused);
