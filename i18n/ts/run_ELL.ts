@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>1-SCARTI ON </source>
-        <translation>1-ΑΠΟΡΡΙΨΕΙΣ ΕΝΕΡΓΕΣ </translation>
+        <translation>1-ΑΠΟΡΡΙΨΕΙΣ ΕΝΕΡΓΕΣ</translation>
     </message>
     <message>
         <source>richiesta totali della centralina scarti non risposta!</source>
@@ -481,7 +481,7 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>1-SCARTI ON </source>
-        <translation>1-ΑΠΟΡΡΙΨΕΙΣ ΕΝΕΡΓΕΣ </translation>
+        <translation>1-ΑΠΟΡΡΙΨΕΙΣ ΕΝΕΡΓΕΣ</translation>
     </message>
     <message>
         <source>0 - Accesa    </source>
@@ -509,7 +509,7 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>0 - SCARTI ON </source>
-        <translation>0 - ΑΠΟΡΡΙΨΕΙΣ ΕΝΕΡΓΕΣ </translation>
+        <translation>0 - ΑΠΟΡΡΙΨΕΙΣ ΕΝΕΡΓΕΣ</translation>
     </message>
     <message>
         <source>1 - attesa scar.</source>
@@ -569,7 +569,7 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
     </message>
     <message>
         <source>0-SCARTI off </source>
-        <translation>0-ΑΠΟΡΡΙΨΕΙΣ ανενεργές </translation>
+        <translation>0-ΑΠΟΡΡΙΨΕΙΣ ανενεργές</translation>
     </message>
     <message>
         <source>Bolla temporanea non presente!</source>

@@ -581,7 +581,7 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
     </message>
     <message>
         <source>0 - Centralina off </source>
-        <translation>0 - Controlador apagado </translation>
+        <translation>0 - Controlador apagado</translation>
     </message>
     <message>
         <source>Impostazioni incomplete: centralina non configurata</source>

@@ -581,7 +581,7 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
     </message>
     <message>
         <source>0 - Centralina off </source>
-        <translation>0 - Controlador desligado </translation>
+        <translation>0 - Contr. desligado</translation>
     </message>
     <message>
         <source>Impostazioni incomplete: centralina non configurata</source>

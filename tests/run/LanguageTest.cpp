@@ -110,6 +110,7 @@ struct Shown {
     const char* feed;   // "Blocco Alimentazione"
     const char* chart;  // the tab of the first quality page
     const char* reject; // the reject station's panel, set once at start-up
+    const char* unit;   // the unit of the totals, grams here
 };
 
 // Back and forth through the languages from the menu, as the operator does: every key control
@@ -117,20 +118,21 @@ struct Shown {
 TEST_F(LanguagesInTheRun, OpenWindowFollowsEverySwitchBackAndForth) {
     install({"ITA", "ENG", "DEU", "ELL", "ESO", "FRA", "PTG"});
     startIn("it");
-    const Shown italian{"Italiano",  "&Lavorazione", "Partita", "Blocco Alimentazione",
-                        "Qualita 1", "0-SCARTI off "};
+    const Shown italian{"Italiano",  "&Lavorazione",  "Partita", "Blocco Alimentazione",
+                        "Qualita 1", "0-SCARTI off ", "gr"};
     for (const Shown& shown :
          {Shown{"Tedesco", "&Verarbeitung", "Partie", "Zufuhr gesperrt", "Qualität 1",
-                "0-AUSSCHUSS aus "},
-          Shown{"Greco", "&Επεξεργασία", "Παρτίδα", "Διακοπή τροφοδοσίας", "Ποιότητα 1",
-                "0-ΑΠΟΡΡΙΨΕΙΣ off "},
-          italian, Shown{"Inglese", "&Work", "Lot", "Feed stopped", "Quality 1", "0-REJECT off "},
+                "0-AUSSCHUSS aus ", "g"},
+          Shown{"Greco", "Επεξεργασία (&E)", "Παρτίδα", "Φραγή τροφοδοσίας", "Ποιότητα 1",
+                "0-ΑΠΟΡΡΙΨΕΙΣ ανενεργές", "γρ"},
+          italian,
+          Shown{"Inglese", "&Work", "Lot", "Feed stopped", "Quality 1", "0-REJECT off ", "g"},
           Shown{"Spagnolo", "&Trabajo", "Partida", "Alimentación bloqueada", "Calidad 1",
-                "0-DESTRÍO off "},
+                "0-DESTRÍO inactivo ", "g"},
           Shown{"Portoghese", "&Trabalho", "Lote", "Alimentação bloqueada", "Qualidade 1",
-                "0-REFUGO off "},
+                "0-REFUGO inativo ", "g"},
           Shown{"Francese", "P&roduction", "Lot", "Alimentation bloquée", "Qualité 1",
-                "0-ÉCARTS off "},
+                "0-ÉCARTS inactifs ", "g"},
           italian}) {
         SCOPED_TRACE(shown.entry);
         chooseLanguage(shown.entry);
@@ -144,6 +146,8 @@ TEST_F(LanguagesInTheRun, OpenWindowFollowsEverySwitchBackAndForth) {
                   QString::fromUtf8(shown.chart));
         EXPECT_EQ(window->panels().text(StatusPanels::kRejectState),
                   QString::fromUtf8(shown.reject));
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("UnitTotaleG"))->text(),
+                  QString::fromUtf8(shown.unit));
         EXPECT_EQ(entries(&QAction::isChecked), QStringList{QLatin1String(shown.entry)});
     }
     EXPECT_EQ(totalsRuns, 8) << "every choice from the menu shows the totals";
@@ -198,8 +202,6 @@ TEST_F(LanguagesInTheRun, StartsInItalianWhenTheModuleOfTheSettingIsMissing) {
     EXPECT_EQ(entries(&QAction::isEnabled), QStringList{QStringLiteral("Italiano")});
 }
 
-// The status bar's panels keep their widths, so every text they show must fit in the longest
-// languages.
 // A module with one damaged length (that of a menu text's record) took the program down at
 // every start in its language: it is refused, said once in a box and in the log, and the
 // program comes up in Italian.
@@ -229,8 +231,9 @@ TEST_F(LanguagesInTheRun, StartsInItalianAndSaysSoWhenTheModuleOfTheSettingIsDam
     EXPECT_EQ(entries(&QAction::isChecked), QStringList{QStringLiteral("Inglese")});
 }
 
-TEST_F(LanguagesInTheRun, StatusPanelsHoldTheirTextsInGermanAndGreek) {
-    install({"ITA", "DEU", "ELL"});
+// The status bar's panels keep their widths, so every text they show must fit in every language.
+TEST_F(LanguagesInTheRun, StatusPanelsHoldTheirTextsInEveryLanguage) {
+    install({"ITA", "ESO", "PTG", "ENG", "FRA", "DEU", "ELL"});
     startIn("it");
     StatusPanels& panels = window->panels();
     const auto fits = [&](int panel, const QString& text) {
@@ -239,7 +242,8 @@ TEST_F(LanguagesInTheRun, StatusPanelsHoldTheirTextsInGermanAndGreek) {
         EXPECT_LE(label->sizeHint().width(), label->width()) << text.toStdString();
     };
     const auto main = [](const char* text) { return QCoreApplication::translate("TMain", text); };
-    for (const char* language : {"Tedesco", "Greco"}) {
+    for (const char* language :
+         {"Spagnolo", "Portoghese", "Inglese", "Francese", "Tedesco", "Greco"}) {
         SCOPED_TRACE(language);
         chooseLanguage(language);
         for (const char* code : {"0", "1", "2", "3", "4", "5"})
