@@ -1,18 +1,24 @@
 # Build time: the headers every library of a kind includes (the standard library's, Qt's) are
-# compiled once per build into a precompiled header that all libraries of that kind share, and
-# ccache, when installed, keeps objects across builds and build folders.
+# compiled once per build into a precompiled header that all libraries of that kind share; the
+# test programs have precompiled headers of their own kinds, with GoogleTest's headers, and their
+# sources are compiled without optimisation or debug information; ccache, when installed, keeps
+# objects across builds and build folders.
 #
 # A precompiled header can only be shared between targets compiled alike, so there is one per
-# kind of library:
+# kind of target:
 #   orv_pch_std       libraries without Qt (link, sim)
 #   orv_pch_core      libraries on Qt Core alone (settings, data, i18n, devices)
 #   orv_pch_widgets   libraries on Qt Widgets
+#   orv_pch_test_std, orv_pch_test_core, orv_pch_test_widgets   the test programs of each kind
 # The Qt kinds carry QT_NO_DEBUG and -fPIC (from Qt), which the headers test and GCC checks, so
 # code without Qt has a kind of its own; Clang also rejects a header precompiled with a macro
 # that the user's command line lacks, so each host links the fewest Qt modules its users share.
-# The test executables have none: with one, GCC 12 found a false out-of-bounds access in
-# tests/sim/ControlChannelTest.cpp (-Warray-bounds, an error here) that it does not find
-# without, and most test files cost their optimised test bodies, not their headers.
+#
+# Test sources are most of the compiling: each includes the windows, the fixtures and
+# GoogleTest's templates, and at -O2 with debug information GCC spent two thirds of a test
+# object's time optimising test bodies that run once. Optimisation also let GCC 12 report a false
+# out-of-bounds access in a test (-Warray-bounds). The code under test keeps the build type's
+# flags; a Debug build (the sanitizer pass) keeps its debug information in the tests too.
 #
 # A file that forgets an include still compiles here when the header is in the precompiled set;
 # -DORV_PCH=OFF builds without them to catch that.
@@ -47,25 +53,46 @@ set(ORV_PCH_WIDGETS_HEADERS
     <QGroupBox> <QHBoxLayout> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QPlainTextEdit>
     <QPushButton> <QStatusBar> <QTabWidget> <QVBoxLayout> <QWidget>)
 
+set(ORV_PCH_TEST_HEADERS <gmock/gmock.h> <gtest/gtest.h>)
+
+# How test sources are compiled (see above).
+set(ORV_TEST_COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O0$<SEMICOLON>-g0>)
+
 # A host is a library with an empty source that exists only to compile a precompiled header.
-function(_orv_pch_host name qt)
+#   _orv_pch_host(<name> LIBS <targets...> HEADERS <headers...> [TEST])
+function(_orv_pch_host name)
+    cmake_parse_arguments(ARG "TEST" "" "LIBS;HEADERS" ${ARGN})
     set(source ${PROJECT_BINARY_DIR}/pch/${name}.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "")
     add_library(${name} OBJECT EXCLUDE_FROM_ALL ${source})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
-    if(qt)
-        target_link_libraries(${name} PRIVATE ${qt})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    if(ARG_TEST)
+        target_compile_options(${name} PRIVATE ${ORV_TEST_COMPILE_OPTIONS})
     endif()
-    target_precompile_headers(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# The library hosts and the test hosts of each kind.
+function(_orv_pch_hosts prefix)
+    cmake_parse_arguments(ARG "TEST" "" "LIBS;HEADERS" ${ARGN})
+    set(test)
+    if(ARG_TEST)
+        set(test TEST)
+    endif()
+    _orv_pch_host(${prefix}_std ${test} LIBS ${ARG_LIBS} HEADERS ${ORV_PCH_STD_HEADERS} ${ARG_HEADERS})
+    _orv_pch_host(${prefix}_core ${test} LIBS Qt6::Core ${ARG_LIBS}
+                  HEADERS ${ORV_PCH_STD_HEADERS} ${ORV_PCH_CORE_HEADERS} ${ARG_HEADERS})
+    if(TARGET Qt6::Widgets)
+        _orv_pch_host(${prefix}_widgets ${test} LIBS Qt6::Widgets ${ARG_LIBS}
+                      HEADERS ${ORV_PCH_STD_HEADERS} ${ORV_PCH_CORE_HEADERS}
+                      ${ORV_PCH_WIDGETS_HEADERS} ${ARG_HEADERS})
+    endif()
 endfunction()
 
 if(ORV_PCH)
-    _orv_pch_host(orv_pch_std "" ${ORV_PCH_STD_HEADERS})
-    _orv_pch_host(orv_pch_core Qt6::Core ${ORV_PCH_STD_HEADERS} ${ORV_PCH_CORE_HEADERS})
-    if(TARGET Qt6::Widgets)
-        _orv_pch_host(orv_pch_widgets Qt6::Widgets ${ORV_PCH_STD_HEADERS} ${ORV_PCH_CORE_HEADERS}
-                      ${ORV_PCH_WIDGETS_HEADERS})
-    endif()
+    _orv_pch_hosts(orv_pch)
+    _orv_pch_hosts(orv_pch_test TEST LIBS GTest::gmock HEADERS ${ORV_PCH_TEST_HEADERS})
 endif()
 
 # The Qt modules among everything <target> links, directly or through other targets.
@@ -99,21 +126,22 @@ function(_orv_linked_qt_modules target out)
     set(${out} ${modules} PARENT_SCOPE)
 endfunction()
 
-# Compiles the library <target> with the precompiled header of its kind.
-function(_orv_precompile_headers target)
+# Compiles <target> with the precompiled header of its kind among the hosts <prefix>_*.
+function(_orv_precompile_headers target prefix)
     _orv_linked_qt_modules(${target} qt)
     if(NOT qt)
-        set(host orv_pch_std)
+        set(host ${prefix}_std)
     elseif(Qt6::Widgets IN_LIST qt)
-        set(host orv_pch_widgets)
+        set(host ${prefix}_widgets)
     else()
-        set(host orv_pch_core)
+        set(host ${prefix}_core)
     endif()
     target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
 
-# The libraries of the source folders, once they are all defined (this file is read before them).
-function(_orv_precompile_library_headers)
+# The libraries of the source folders and the test programs (orv_add_test), once they are all
+# defined (this file is read before them).
+function(_orv_precompile_all_headers)
     if(NOT ORV_PCH)
         return()
     endif()
@@ -128,12 +156,16 @@ function(_orv_precompile_library_headers)
             foreach(target IN LISTS targets)
                 get_target_property(type ${target} TYPE)
                 if(type STREQUAL STATIC_LIBRARY)
-                    _orv_precompile_headers(${target})
+                    _orv_precompile_headers(${target} orv_pch)
                 endif()
             endforeach()
             get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
             list(APPEND directories ${subdirectories})
         endwhile()
     endforeach()
+    get_property(tests GLOBAL PROPERTY ORV_TEST_TARGETS)
+    foreach(target IN LISTS tests)
+        _orv_precompile_headers(${target} orv_pch_test)
+    endforeach()
 endfunction()
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _orv_precompile_library_headers)
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _orv_precompile_all_headers)

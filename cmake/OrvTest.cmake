@@ -17,6 +17,9 @@ function(orv_add_test target)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+    # Compiled as cmake/FastBuild.cmake says, with the precompiled header of its kind.
+    target_compile_options(${target} PRIVATE ${ORV_TEST_COMPILE_OPTIONS})
+    set_property(GLOBAL APPEND PROPERTY ORV_TEST_TARGETS ${target})
     if(ARG_GUI AND TARGET orv_language_modules)
         # Window tests switch languages with the modules the build makes (tests/LanguageModule.h).
         target_compile_definitions(${target} PRIVATE ORV_MODULES_DIR="${ORV_MODULES_DIR}")
