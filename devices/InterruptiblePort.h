@@ -20,6 +20,7 @@ public:
     bool Write(const std::string& text) override;
     bool Read(std::string& out, int maxCount) override;
     void AwaitInput(std::chrono::milliseconds limit) override;
+    bool InputPending() override { return !interrupted_ && inner_->InputPending(); }
     bool LineLost() const override { return interrupted_ || inner_->LineLost(); }
 
 private:

@@ -9,10 +9,6 @@ namespace {
 constexpr int kMaxAttempts = 5;
 const std::string kLoneCr = "\r";
 
-// The longest a wait sleeps in one piece: short enough that a lane shutting down, which makes
-// the line read as lost, ends it at once, long enough that a silent device costs no processor.
-constexpr std::chrono::milliseconds kWaitSlice{20};
-
 // True while a wait that ends at the deadline may still see something arrive; it then sleeps
 // until bytes come, or for a slice of the time left.
 bool stillWaiting(IPort& port, LinkClock::time_point deadline) {
@@ -110,7 +106,11 @@ bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::s
     };
     std::string piece;
     do {
-        if (port.Read(piece, static_cast<int>(IPort::kBufferSize))) {
+        // With nothing there the read's own wait would wake the thread once more for nothing;
+        // stillWaiting sleeps until bytes come instead.
+        const bool heard =
+            port.InputPending() && port.Read(piece, static_cast<int>(IPort::kBufferSize));
+        if (heard) {
             heardAt = LinkClock::now();
             collected += piece;
             if (watch.onPiece) {
@@ -123,6 +123,9 @@ bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::s
         }
         if (watch.stopped && watch.stopped()) {
             return false;
+        }
+        if (heard) {
+            awaitRestOfAnswer(kGatherTime, until());
         }
     } while (stillWaiting(port, until()));
     return false;

@@ -29,8 +29,9 @@ struct ReplyWatch {
 
 // Pauses 10 units, then collects bytes until the text ends with CR (and contains the marker,
 // when one is given) or the time-out in link units passes, or the line is lost, or the watch
-// gives up. True when the answer is complete; collected then holds everything read, including
-// bytes after the first CR of the last read.
+// gives up. Once part of the answer is in, the rest gathers for kGatherTime between reads. True
+// when the answer is complete; collected then holds everything read, including bytes after the
+// first CR of the last read.
 bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::string& collected,
                const ReplyWatch& watch = {});
 

@@ -25,6 +25,10 @@ public:
     // it between reads while they wait for an echo or an answer. A stream that delivers at once
     // needs no wait (the default), as Read waits its own millisecond.
     virtual void AwaitInput(std::chrono::milliseconds /*limit*/) {}
+    // False only when nothing is there to read now, told without waiting, so that a caller with
+    // nothing to wait for need not spend a read's wait to find out. A stream that cannot tell
+    // says true (the default): the read then finds out.
+    virtual bool InputPending() { return true; }
     // True once the line can carry nothing more (never opened, hung up, unplugged, or closed
     // under a running exchange), so that nobody waits out a time-out on it.
     virtual bool LineLost() const { return false; }

@@ -7,6 +7,11 @@ void pauseUnits(long units) {
     std::this_thread::sleep_until(LinkClock::now() + linkUnits(units));
 }
 
+void awaitRestOfAnswer(LinkClock::duration rest, LinkClock::time_point deadline) {
+    const LinkClock::duration slice = kWaitSlice;
+    std::this_thread::sleep_until(std::min(LinkClock::now() + std::min(rest, slice), deadline));
+}
+
 long lineTimeUnits(std::size_t characters, int baud, std::chrono::milliseconds margin) {
     constexpr long long kBitsPerCharacter = 10;
     const long long lineMicros =

@@ -22,5 +22,17 @@ constexpr LinkClock::duration linkUnits(long units) {
 // character), plus the margin a device needs to start answering; never less than one unit.
 long lineTimeUnits(std::size_t characters, int baud, std::chrono::milliseconds margin);
 
+// The longest a wait sleeps in one piece: short enough that a lane shutting down, which makes
+// the line read as lost, ends it at once, long enough that a silent device costs no processor.
+constexpr std::chrono::milliseconds kWaitSlice{20};
+
+// How long a read lets the characters of an answer of unknown length gather when part of it is
+// in: a port hands them over one by one as they arrive, and reading each wakes the thread.
+constexpr std::chrono::milliseconds kGatherTime{4};
+
 // Sleeps (never spins) for the given number of link units.
 void pauseUnits(long units);
+
+// Sleeps while the rest of an answer is on the line, so that it is read in one piece: for `rest`,
+// but no longer than a wait slice and never past the deadline.
+void awaitRestOfAnswer(LinkClock::duration rest, LinkClock::time_point deadline);

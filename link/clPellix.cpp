@@ -18,9 +18,6 @@ const std::string kSuccess = "---";
 const std::string kEsc = "\x1b";
 constexpr char kError = 'E';
 constexpr std::size_t kErrorCodeWidth = 2;
-// The longest a wait for the answer sleeps in one piece, so that a lane shutting down (the line
-// then reads as lost) ends it at once.
-constexpr std::chrono::milliseconds kWaitSlice{20};
 
 bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
@@ -127,7 +124,8 @@ void cPellix::dropLateInput() {
     auto quietSince = LinkClock::now();
     std::string late;
     while (LinkClock::now() < limit && !port_->LineLost()) {
-        if (port_->Read(late, static_cast<int>(IPort::kBufferSize))) {
+        // Asked first, because a read with nothing there waits, and wakes the thread, for nothing.
+        if (port_->InputPending() && port_->Read(late, static_cast<int>(IPort::kBufferSize))) {
             quietSince = LinkClock::now();
         } else if (LinkClock::now() - quietSince >= quietFor) {
             return;
@@ -163,26 +161,28 @@ std::optional<std::string> cPellix::readAnswer(char letter, Fields fields) {
                 line.compare(0, kSuccess.size(), kSuccess) == 0 &&
                 (!fields.digitsOnly || allDigits(std::string_view(line).substr(kSuccess.size()))));
     };
-    pauseUnits(kReplyPauseUnits);
-    const auto start = LinkClock::now();
-    const auto answerTime =
-        linkUnits(lineTimeUnits(kSuccess.size() + fields.width + 1, baud_, answerMargin_));
+    const std::size_t answerLength = kSuccess.size() + fields.width + 1;
+    const auto sentAt = LinkClock::now();
+    const auto start = sentAt + linkUnits(kReplyPauseUnits);
+    const auto answerTime = linkUnits(lineTimeUnits(answerLength, baud_, answerMargin_));
     // A dropped line took its own time on the line, which the true answer must not lose; but a
     // station that never stops talking must not hold the caller either.
     auto deadline = start + answerTime;
     const auto latest = start + 2 * answerTime;
-    const std::size_t answerLength = kSuccess.size() + fields.width + 1;
+    // The reply pause and the whole answer's time on the line in one sleep: no answer can be
+    // complete before then, and each wake-up in between would only find part of it.
+    std::this_thread::sleep_until(
+        std::max(start, sentAt + linkUnits(lineTimeUnits(answerLength, baud_, {}))));
     std::string pending;
     std::string piece;
     for (;;) {
         // Part of an answer is in: the rest needs its own time on the line, so the wait sleeps
         // that long instead of waking for each character as it arrives.
         if (!pending.empty() && pending.size() < answerLength) {
-            const auto rest = linkUnits(lineTimeUnits(answerLength - pending.size(), baud_, {}));
-            std::this_thread::sleep_for(
-                std::min({rest, LinkClock::duration(kWaitSlice), deadline - LinkClock::now()}));
+            awaitRestOfAnswer(linkUnits(lineTimeUnits(answerLength - pending.size(), baud_, {})),
+                              deadline);
         }
-        if (port_->Read(piece, static_cast<int>(IPort::kBufferSize))) {
+        if (port_->InputPending() && port_->Read(piece, static_cast<int>(IPort::kBufferSize))) {
             pending += piece;
             for (auto end = pending.find('\r'); end != std::string::npos;
                  end = pending.find('\r')) {

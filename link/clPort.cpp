@@ -144,6 +144,10 @@ void cPort::AwaitInput(std::chrono::milliseconds limit) {
     }
 }
 
+bool cPort::InputPending() {
+    return IsOpen() && waitReadable(fd_, std::chrono::milliseconds(0)) != 0;
+}
+
 bool cPort::Read(std::string& out, int maxCount) {
     out.clear();
     const auto start = Clock::now();

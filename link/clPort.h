@@ -20,6 +20,8 @@ public:
     bool Write(const std::string& text) override;
     bool Read(std::string& out, int maxCount) override;
     void AwaitInput(std::chrono::milliseconds limit) override;
+    // Also true on a line that hung up, so that the read that follows finds it lost.
+    bool InputPending() override;
     // Not open, or the line hung up or failed under a read or write (an unplugged adapter, a
     // device end that closed): it stays lost until the next Open.
     bool LineLost() const override { return fd_ < 0 || lost_; }

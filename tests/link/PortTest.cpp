@@ -119,12 +119,15 @@ TEST_F(PortTest, ReadReturnsOnlyWhatArrived) {
     cPort port(7, 9600);
     ASSERT_TRUE(port.Open());
     std::string got = "stale";
+    EXPECT_FALSE(port.InputPending());
     EXPECT_FALSE(port.Read(got, 600));
     EXPECT_EQ(got, "");
 
     ASSERT_TRUE(device_.send("12"));
+    EXPECT_TRUE(waitFor([&] { return port.InputPending(); }));
     ASSERT_TRUE(readSoon(port, got, 600));
     EXPECT_EQ(got, "12");
+    EXPECT_FALSE(port.InputPending()) << "everything that came was read";
     ASSERT_TRUE(device_.send("345\r"));
     ASSERT_TRUE(readSoon(port, got, 2));
     EXPECT_EQ(got, "34");
@@ -159,6 +162,7 @@ TEST_F(PortTest, ClosedPortNeitherReadsNorWrites) {
     EXPECT_FALSE(port.Open());
     std::string got;
     EXPECT_FALSE(port.Read(got, 10));
+    EXPECT_FALSE(port.InputPending());
     EXPECT_FALSE(port.Write("x"));
     EXPECT_TRUE(port.LineLost());
 }
@@ -173,6 +177,7 @@ TEST_F(PortTest, LineIsLostWhenItsFarEndGoesAndFoundAgainByOpen) {
     EXPECT_FALSE(port.LineLost());
 
     device_.hangUp();
+    EXPECT_TRUE(port.InputPending()) << "the read that finds the line lost must not be skipped";
     EXPECT_FALSE(port.Read(got, 600));
     EXPECT_TRUE(port.LineLost());
     port.Close();
