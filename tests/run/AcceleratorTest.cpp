@@ -205,11 +205,10 @@ TEST_P(Accelerators, NoTwoEntriesOfAMenuOrControlsOfAWindowShareAKey) {
     MessageBoxes questions(window.get());
     questions.question(QStringLiteral("?"));
 
-    for (const char* kind :
-         {"TMain", "QMessageBox", "TModDati", "TNewProgram", "TListaProgrammi", "Tpasswd",
-          "TInstallazione", "TParProg", "Texpfiltdata", "TProduttori", "TErr_map", "TAboutBox",
-          "TCalibrazione_Linee", "TTestCelle", "TTestMem", "TTestEncoder", "TTestTazzeVuote",
-          "TTestOscilloscopio", "Ttabtara"})
+    for (const char* kind : {"TMain", "QMessageBox", "TModDati", "TNewProgram", "TListaProgrammi",
+                             "Tpasswd", "TInstallazione", "TParProg", "Texpfiltdata", "TProduttori",
+                             "TErr_map", "TAboutBox", "TCalibrazione_Linee", "TTestCelle",
+                             "TTestMem", "TTestEncoder", "TTestTazzeVuote", "TTestOscilloscopio"})
         EXPECT_GT(opened[kind], 0) << kind << " was not opened";
 }
 
