@@ -15,6 +15,14 @@ QLabel* field(QWidget& screen, const QString& name) {
     return label;
 }
 
+// A calibre name comes from the archive (or an imported file) and is shown as the characters it
+// holds: read as rich text, markup in it would be laid out, and an image in it loaded.
+QLabel* plainField(QWidget& screen, const QString& name) {
+    QLabel* label = field(screen, name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QString calibreField(const char* stem, int calibre, int quality) {
     return QStringLiteral("%1%2Q%3").arg(QLatin1String(stem)).arg(calibre).arg(quality);
 }
@@ -24,7 +32,7 @@ QString calibreField(const char* stem, int calibre, int quality) {
 ProgramDisplay::ProgramDisplay(QWidget& screen) {
     for (int q = 1; q <= kProgramQualities; ++q) {
         for (int c = 1; c <= kProgramCalibres; ++c) {
-            names_[q - 1][c - 1] = field(screen, calibreField("NomeCal", c, q));
+            names_[q - 1][c - 1] = plainField(screen, calibreField("NomeCal", c, q));
             ranges_[q - 1][c - 1] = field(screen, calibreField("PesoCal", c, q));
             totals_ << field(screen, calibreField("TotC", c, q))
                     << field(screen, calibreField("TotP", c, q));

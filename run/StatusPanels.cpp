@@ -23,6 +23,9 @@ StatusPanels::StatusPanels(QStatusBar* bar)
     for (int i = 0; i < int(labels_.size()); ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        // The panels show the chosen program's code and description as stored: a description that
+        // looked like markup would be laid out as rich text and could make the label load a file.
+        panel->setTextFormat(Qt::PlainText);
         panel->setFixedWidth(kWidths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -154,6 +154,31 @@ TEST_F(Programs, ProgramChosenWithF2GoesOutOnFourTicksAndIsShown) {
     }
 }
 
+// Texts from the archive are shown as the characters they hold: markup would be laid out, and an
+// image in it opened (a pipe named there would hang the window at every start).
+TEST_F(Programs, MarkupInTheArchiveIsShownAsItsCharacters) {
+    start();
+    ProgramRecord marked = program(QStringLiteral("05"));
+    marked.description = QStringLiteral("<b>x</b> <img src=\"/nonexistent.png\">");
+    marked.names[0][0] = QStringLiteral("<i>n</i>");
+    ASSERT_EQ(storeProgram(window->data(), marked), QString());
+    ASSERT_TRUE(queryUntil([&] { return working(); }));
+    bringIntoUse(QStringLiteral("05"));
+
+    const struct {
+        QString label;
+        QString text;
+    } shown[] = {{QStringLiteral("Panel%1").arg(StatusPanels::kProgram), marked.description},
+                 {QStringLiteral("NomeCal1Q1"), marked.names[0][0]}};
+    for (const auto& s : shown) {
+        SCOPED_TRACE(s.label.toStdString());
+        const QLabel* label = window->findChild<QLabel*>(s.label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->text(), s.text);
+    }
+}
+
 TEST_F(Programs, ProgramInUseCannotBeDeletedAndAnotherIsDeletedAlone) {
     start();
     archive({"01", "02", "05"});
