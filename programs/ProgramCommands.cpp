@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 
 // The context of the commands' texts.
 class ProgramCommands {
@@ -18,6 +19,10 @@ namespace {
 void refuseImport(const QString& path, const QString& problem, QTextStream& err) {
     err << ProgramCommands::tr("Nessun programma importato da %1.").arg(path) << '\n'
         << problem << '\n';
+}
+
+void refuseChoice(const QString& code, const QString& reason, QTextStream& err) {
+    err << ProgramCommands::tr("Il programma %1 non viene scelto: %2").arg(code, reason) << '\n';
 }
 
 } // namespace
@@ -46,28 +51,45 @@ bool importProgramsCommand(TDataModule1& data, const QString& path,
     return true;
 }
 
+bool choiceIsACode(const QString& code, QTextStream& err) {
+    // Written exactly as the file and the archive write it, so that "1", "+1" or "001" are not
+    // taken for 01 here when the file refuses them.
+    if (storedCode(code) == code)
+        return true;
+    refuseChoice(code,
+                 ProgramCommands::tr("non è un codice di due cifre da 01 a %1")
+                     .arg(programCode(kHighestProgramNumber)),
+                 err);
+    return false;
+}
+
+bool choiceIsThere(TDataModule1* archive, const QString& code,
+                   const QVector<ProgramRecord>& imported, QTextStream& err) {
+    const bool inFile = std::any_of(imported.cbegin(), imported.cend(),
+                                    [&](const ProgramRecord& p) { return p.code == code; });
+    if (inFile || (archive && findProgram(*archive, code)))
+        return true;
+    refuseChoice(code,
+                 archive && !archive->lastError().isEmpty()
+                     ? archive->lastError()
+                     : ProgramCommands::tr("non è nell'archivio programmi"),
+                 err);
+    return false;
+}
+
 bool chooseProgramCommand(TDataModule1& data, const QString& code, QTextStream& out,
                           QTextStream& err) {
-    const std::optional<QString> stored = storedCode(code);
-    if (!stored || !findProgram(data, *stored)) {
-        const QString reason = data.lastError().isEmpty()
-                                   ? ProgramCommands::tr("non è nell'archivio programmi")
-                                   : data.lastError();
-        err << ProgramCommands::tr("Il programma %1 non viene scelto: %2").arg(code, reason)
-            << '\n';
+    if (!choiceIsACode(code, err) || !choiceIsThere(&data, code, {}, err))
         return false;
-    }
     CurrentState kept;
     const CurrentStateRead previous = data.loadCurrentState();
     if (previous.lookup == StateLookup::Found)
         kept = previous.state;
-    kept.program = programNumber(*stored);
+    kept.program = programNumber(code);
     if (!data.saveCurrentState(kept)) {
-        err << ProgramCommands::tr("Il programma %1 non viene scelto: %2")
-                   .arg(code, data.lastError())
-            << '\n';
+        refuseChoice(code, data.lastError(), err);
         return false;
     }
-    out << ProgramCommands::tr("Programma in uso alla prossima partenza: %1").arg(*stored) << '\n';
+    out << ProgramCommands::tr("Programma in uso alla prossima partenza: %1").arg(code) << '\n';
     return true;
 }

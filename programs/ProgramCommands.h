@@ -24,6 +24,15 @@ bool importProgramsCommand(TDataModule1& data, const QString& path,
                            const QVector<ProgramRecord>& programs, QTextStream& out,
                            QTextStream& err);
 
+// Checks on a program to choose, made before anything is stored so that an import given with a
+// choice that is refused stores nothing. The code must be written as the file writes it: two digits
+// from 01 to 99.
+bool choiceIsACode(const QString& code, QTextStream& err);
+// The program must be among those about to be imported or in the archive; archive is null where
+// there is none yet.
+bool choiceIsThere(TDataModule1* archive, const QString& code,
+                   const QVector<ProgramRecord>& imported, QTextStream& err);
+
 // Makes the program with this code the one the next run loads, as the program in use is kept
 // when the run ends (table temporary); the producer kept stays. A code that is not in the
 // archive is refused.

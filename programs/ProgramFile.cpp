@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <sys/stat.h>
 
 // The context of the file's texts.
 class ProgramFile {
@@ -48,11 +49,20 @@ struct Line {
     QString text;
 };
 
-// A control character of C0 or C1, or a line or paragraph separator, other than the tab: a text
-// that holds one would break a line where an editor shows it, or hide in it.
-bool isControl(QChar c) {
-    const char16_t u = c.unicode();
-    return u != u'\t' && (u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029);
+// A control character of C0 or C1 other than the tab, a line or paragraph separator, a format
+// character (a zero-width space, a bidi override, a byte order mark inside the text) or a
+// noncharacter: a text that holds one would break a line where an editor shows it, hide in it, or
+// show its characters in another order than they are stored.
+bool isHidden(char32_t u) {
+    const bool control =
+        u != U'\t' && (u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029);
+    return control || QChar::category(u) == QChar::Other_Format || QChar::isNonCharacter(u);
+}
+
+bool holdsHidden(const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    return std::any_of(characters.cbegin(), characters.cend(),
+                       [](uint u) { return isHidden(char32_t(u)); });
 }
 
 // The whole text in lines without their ends, or the first line that no text file holds: bytes
@@ -78,8 +88,7 @@ TextLines textLines(QByteArray bytes) {
                                QStringConverter::Flag::Stateless |
                                    QStringConverter::Flag::ConvertInitialBom);
         const QString text = decoder.decode(line);
-        const bool control = std::any_of(text.cbegin(), text.cend(), isControl);
-        if (decoder.hasError() || control) {
+        if (decoder.hasError() || holdsHidden(text)) {
             result.binaryLine = int(i + 1);
             return result;
         }
@@ -331,6 +340,14 @@ private:
     void end(const QStringList& fields) {
         if (!hasFields(fields, 2))
             return;
+        // A blank or a sign would not show in "declares 1 programs, the file holds 1".
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        if (!digits.match(fields[1]).hasMatch()) {
+            refuse(ProgramFile::tr("il numero di programmi \"%1\" della riga \"end\" non è un "
+                                   "numero")
+                       .arg(fields[1]));
+            return;
+        }
         if (fields[1] != QString::number(programs_.size())) {
             refuse(ProgramFile::tr("la riga \"end\" dichiara %1 programmi, il file ne contiene %2")
                        .arg(fields[1], QString::number(programs_.size())));
@@ -439,6 +456,11 @@ ProgramFileReading readProgramFileAt(const QString& path, int weightStep) {
     // Qt warns of an empty name on its own; the system's answer to it is that no such file exists.
     if (path.isEmpty())
         return {{}, notOpened(path, QString::fromLocal8Bit(std::strerror(ENOENT)))};
+    // Opening a pipe waits for a writer, and reading a terminal or a device waits for input or
+    // never ends: only a regular file is opened. What is not there is left to open() to name.
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return {{}, ProgramFile::tr("%1 non è un file normale: non viene letto.").arg(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, notOpened(path, file.errorString())};

@@ -36,5 +36,6 @@ struct ProgramFileReading {
 
 // Each value is held to the rules the editor and the archive apply when they store a program.
 ProgramFileReading readProgramFile(const QByteArray& bytes, int weightStep);
-// The same for a file on disk; one over kMostProgramFileBytes is refused unread.
+// The same for a file on disk; one over kMostProgramFileBytes, and anything but a regular file (a
+// pipe, a device, a folder), is refused unread.
 ProgramFileReading readProgramFileAt(const QString& path, int weightStep);

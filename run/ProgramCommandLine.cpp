@@ -1,5 +1,6 @@
 #include "ProgramCommandLine.h"
 
+#include "DatabaseAlias.h"
 #include "FileSettingsStore.h"
 #include "MachineSettings.h"
 #include "ProgramCommands.h"
@@ -46,6 +47,14 @@ SettingsOutcome loadUserSettings() {
     return loadSettings(machineSettings(), NoStoredSettings());
 }
 
+// Whether there is an archive to open. Opening an embedded archive that is not there makes it; a
+// server's, or an alias that cannot be read, is left for opening to answer.
+bool archiveExists() {
+    const AliasResolution resolution = resolveUserAlias();
+    return !resolution.error.isEmpty() || resolution.alias.engine != DatabaseEngine::Sqlite ||
+           QFileInfo::exists(resolution.alias.sqliteFile);
+}
+
 } // namespace
 
 std::optional<int> runProgramCommands(int argc, char* argv[]) {
@@ -85,6 +94,9 @@ std::optional<int> runProgramCommands(int argc, char* argv[]) {
         return 1;
     }
 
+    const QString code = parser.value(choose);
+    if (parser.isSet(choose) && !choiceIsACode(code, err))
+        return 1;
     const SettingsOutcome settings = loadUserSettings();
     if (!settings.ok()) {
         err << settings.error << '\n';
@@ -98,9 +110,13 @@ std::optional<int> runProgramCommands(int argc, char* argv[]) {
         if (!programs)
             return 1;
     }
-    const RunLock running = takeRunLock();
-    if (!running.lock) {
-        err << running.problem << '\n';
+    // A choice that the archive cannot hold is refused before the lock and the archive are made.
+    if (parser.isSet(choose) && !archiveExists() &&
+        !choiceIsThere(nullptr, code, programs.value_or(QVector<ProgramRecord>()), err))
+        return 1;
+    const RunLock running = takeRunLock(RunLockUse::Exclusive);
+    if (!running.held()) {
+        err << running.problem() << '\n';
         return 1;
     }
     TDataModule1 data;
@@ -108,9 +124,13 @@ std::optional<int> runProgramCommands(int argc, char* argv[]) {
         err << data.lastError() << '\n';
         return 1;
     }
+    // Checked before the import, so that an import whose choice is refused stores nothing.
+    if (parser.isSet(choose) &&
+        !choiceIsThere(&data, code, programs.value_or(QVector<ProgramRecord>()), err))
+        return 1;
     if (programs && !importProgramsCommand(data, parser.value(import), *programs, out, err))
         return 1;
-    if (parser.isSet(choose) && !chooseProgramCommand(data, parser.value(choose), out, err))
+    if (parser.isSet(choose) && !chooseProgramCommand(data, code, out, err))
         return 1;
     return 0;
 }

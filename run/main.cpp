@@ -53,9 +53,10 @@ int main(int argc, char* argv[]) {
     parser.addPositionalArgument(QStringLiteral("-o"), QStringLiteral("Older controller board."));
     parser.parse(arguments);
 
-    // Held until the window is gone, so that the command line's program commands refuse to write
-    // the archive under it; a second Orv, which finds it taken, runs as before.
-    const RunLock runLock = takeRunLock();
+    // Held shared until the window is gone, so that the command line's program commands refuse to
+    // write the archive under it or under any other window. A window that cannot take it (the file
+    // cannot be made) runs as before.
+    const RunLock runLock = takeRunLock(RunLockUse::Shared);
     MessageBoxes boxes;
     TMain window(boxes, defaultSettingsStore(), oldBoardMode);
     boxes.setParent(&window);

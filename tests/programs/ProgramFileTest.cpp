@@ -247,6 +247,8 @@ TEST_F(ProgramFileTest, DamagedFileNamesTheFirstBadLineAndReadsNothing) {
          "la riga \"end\" dichiara 3 programmi, il file ne contiene 2"},
         {"end count with a leading zero", changed(20, "end;02"), 20, "end;02",
          "la riga \"end\" dichiara 02 programmi, il file ne contiene 2"},
+        {"end count with a trailing blank", changed(20, "end;2 "), 20, "end;2 ",
+         "il numero di programmi \"2 \" della riga \"end\" non è un numero"},
         {"no program", "orv-programs 1\n# nothing yet\nend;0\n", 3, "end;0",
          "il file non contiene alcun programma"},
         {"line after end", sound + "program;03;Dopo\n", 21, "program;03;Dopo",
@@ -296,6 +298,24 @@ TEST_F(ProgramFileTest, BinaryOrOversizedFilesAreRefusedWhole) {
         {"a line separator", QByteArray(sound).insert(description, "\xe2\x80\xa8"),
          "Il file non è di testo (riga 2)"},
         {"a paragraph separator", QByteArray(sound).insert(description, "\xe2\x80\xa9"),
+         "Il file non è di testo (riga 2)"},
+        // Format characters hide in a text or reorder it as shown; noncharacters are no text.
+        {"a zero-width space", QByteArray(sound).insert(description, "\xe2\x80\x8b"),
+         "Il file non è di testo (riga 2)"},
+        {"a bidi override", QByteArray(sound).insert(description, "\xe2\x80\xae"),
+         "Il file non è di testo (riga 2)"},
+        {"a byte order mark inside a line",
+         QByteArray(sound).insert(sound.indexOf("names;1;") + 9, "\xef\xbb\xbf"),
+         "Il file non è di testo (riga 3)"},
+        {"a byte order mark starting a later line",
+         QByteArray(sound).insert(sound.indexOf("names;1;"), "\xef\xbb\xbf"),
+         "Il file non è di testo (riga 3)"},
+        {"the noncharacter U+FFFF", QByteArray(sound).insert(description, "\xef\xbf\xbf"),
+         "Il file non è di testo (riga 2)"},
+        {"the noncharacter U+FDD0", QByteArray(sound).insert(description, "\xef\xb7\x90"),
+         "Il file non è di testo (riga 2)"},
+        {"a plane's last noncharacter U+1FFFE",
+         QByteArray(sound).insert(description, "\xf0\x9f\xbf\xbe"),
          "Il file non è di testo (riga 2)"},
         {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
          "Il file non è di testo (riga 1)"},
@@ -388,7 +408,7 @@ TEST_F(ProgramFileTest, ChosenProgramIsTheOneTheNextRunReloads) {
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    for (const char* unknown : {"05", "0", "abc"}) {
+    for (const char* unknown : {"05", "0", "abc", "4"}) {
         EXPECT_FALSE(
             chooseProgramCommand(data, QString::fromLatin1(unknown), outStream, errStream));
         EXPECT_EQ(data.loadCurrentState().state.program, 2) << unknown;
@@ -397,7 +417,11 @@ TEST_F(ProgramFileTest, ChosenProgramIsTheOneTheNextRunReloads) {
     EXPECT_TRUE(err.contains(QStringLiteral("Il programma 05 non viene scelto: non è "
                                             "nell'archivio programmi")))
         << err.toStdString();
-    ASSERT_TRUE(chooseProgramCommand(data, QStringLiteral("4"), outStream, errStream));
+    // Written as the file writes it, or it is no code at all.
+    EXPECT_TRUE(err.contains(QStringLiteral("Il programma 4 non viene scelto: non è un codice di "
+                                            "due cifre da 01 a 99")))
+        << err.toStdString();
+    ASSERT_TRUE(chooseProgramCommand(data, QStringLiteral("04"), outStream, errStream));
     const CurrentStateRead kept = data.loadCurrentState();
     EXPECT_EQ(kept.state.program, 4);
     EXPECT_EQ(kept.state.producer, 17) << "the producer kept stays";

@@ -8,10 +8,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <utility>
 #include <vector>
@@ -120,6 +121,9 @@ TEST_F(ProgramCommandLine, RefusalsExitWithOneAndLeaveTheArchiveAsItWas) {
         {QStringLiteral("--paths"), QStringLiteral("--import-programs"), kiwi},
         {QStringLiteral("--choose-program"), QStringLiteral("01"),
          QStringLiteral("--choose-program"), QStringLiteral("03")},
+        // A choice in neither the file nor the archive: the file's program 03 is not stored either.
+        {QStringLiteral("--import-programs"), kiwi, QStringLiteral("--choose-program"),
+         QStringLiteral("05")},
     };
     for (const QStringList& arguments : misuse) {
         const Run refused = orv(arguments);
@@ -142,6 +146,11 @@ TEST_F(ProgramCommandLine, ARefusedImportLeavesAFreshMachineAsItWas) {
     QByteArray tooHeavy =
         programFileText({sampleProgram(QStringLiteral("03"), QStringLiteral("Kiwi"))}, 0);
     tooHeavy.replace("thresholds;1;50;60;", "thresholds;1;50;1000;");
+    // Opened, a pipe would wait for a writer without end; the run's timeout ends it if it does.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString pipe = elsewhere.filePath(QStringLiteral("pipe.orvprog"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     // The refusal ends each error output; anything else, such as a warning, would come first.
     const struct {
         const char* name;
@@ -155,6 +164,9 @@ TEST_F(ProgramCommandLine, ARefusedImportLeavesAFreshMachineAsItWas) {
         {"a file that is not there", QDir(home.path()).filePath(QStringLiteral("nessuno.orvprog")),
          "nessuno.orvprog non si apre: No such file or directory\n"},
         {"an empty file name", QString(), ".\nIl file  non si apre: No such file or directory\n"},
+        {"a pipe", pipe, "pipe.orvprog non è un file normale: non viene letto.\n"},
+        {"a device", QStringLiteral("/dev/null"),
+         "/dev/null non è un file normale: non viene letto.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,6 +181,34 @@ TEST_F(ProgramCommandLine, ARefusedImportLeavesAFreshMachineAsItWas) {
     }
 }
 
+// A choice that is refused makes nothing on a machine where Orv never ran, and only two digits from
+// 01 to 99 are a code, as in the file.
+TEST_F(ProgramCommandLine, ARefusedChoiceLeavesAFreshMachineAsItWas) {
+    const char* notACode = "non è un codice di due cifre da 01 a 99\n";
+    const struct {
+        const char* code;
+        const char* reason;
+    } cases[] = {
+        {"05", "non è nell'archivio programmi\n"},
+        {"1", notACode},
+        {"+1", notACode},
+        {"001", notACode},
+        {" 1", notACode},
+        {"01 ", notACode},
+        {"abc", notACode},
+        {"00", notACode},
+        {"100", notACode},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const Run run = orv({QStringLiteral("--choose-program"), QString::fromUtf8(c.code)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("Il programma %1 non viene scelto: %2")
+                               .arg(QString::fromUtf8(c.code), QString::fromUtf8(c.reason)));
+        EXPECT_EQ(homeEntries(), QStringList());
+    }
+}
+
 // While an Orv runs on the archive (it holds the run lock), the command line writes nothing into
 // it; once that Orv has ended, the same commands go through.
 TEST_F(ProgramCommandLine, TheCommandsAreRefusedWhileOrvRuns) {
@@ -176,11 +216,13 @@ TEST_F(ProgramCommandLine, TheCommandsAreRefusedWhileOrvRuns) {
     const QString path = writeFile(programFileText({apples}, 0));
     const QStringList commands[] = {
         {QStringLiteral("--import-programs"), path},
-        {QStringLiteral("--choose-program"), QStringLiteral("01")},
+        // The choice is in the file: no archive is needed to know it can be made.
+        {QStringLiteral("--import-programs"), path, QStringLiteral("--choose-program"),
+         QStringLiteral("01")},
     };
     {
-        const RunLock running = takeRunLock();
-        ASSERT_TRUE(running.lock) << running.problem.toStdString();
+        const RunLock running = takeRunLock(RunLockUse::Shared);
+        ASSERT_TRUE(running.held()) << running.problem().toStdString();
         for (const QStringList& arguments : commands) {
             const Run refused = orv(arguments);
             EXPECT_EQ(refused.exitCode, 1) << arguments.join(u' ').toStdString();
@@ -201,37 +243,76 @@ TEST_F(ProgramCommandLine, TheCommandsAreRefusedWhileOrvRuns) {
     EXPECT_EQ(data.loadCurrentState().state.program, 1);
 }
 
-// The window of a real Orv holds the lock from its start; once that Orv is gone, killed without a
-// word, the lock it left is taken over.
-TEST_F(ProgramCommandLine, ARunningOrvWindowHoldsTheLock) {
-    QProcess window;
+// What the lock file holds does not matter, only the kernel's lock on it: a file left empty or
+// with anything in it blocks nothing. One that cannot be opened is refused with the system's
+// reason.
+TEST_F(ProgramCommandLine, OnlyAHeldLockBlocksTheCommands) {
+    const QString path = writeFile(
+        programFileText({sampleProgram(QStringLiteral("01"), QStringLiteral("Mele"))}, 0));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(runLockPath()).absolutePath()));
+    for (const QByteArray& left :
+         {QByteArray(), QByteArray("12345\nhost\nOrv\n"), QByteArray("\xff\x00garbage", 9)}) {
+        SCOPED_TRACE(left.toHex().toStdString());
+        QFile lock(runLockPath());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(left);
+        lock.close();
+        const Run done = orv({QStringLiteral("--import-programs"), path});
+        EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+    }
+
+    ASSERT_TRUE(QFile::remove(runLockPath()));
+    ASSERT_TRUE(QDir().mkdir(runLockPath()));
+    const Run refused = orv({QStringLiteral("--choose-program"), QStringLiteral("01")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(
+        refused.err,
+        QStringLiteral("Il file di blocco %1 non si apre: Is a directory\n").arg(runLockPath()));
+}
+
+// Every window of a real Orv holds the lock from its start: with two, ending the first leaves the
+// commands refused until the second is gone too, killed without a word.
+TEST_F(ProgramCommandLine, RunningOrvWindowsHoldTheLock) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    window.setProcessEnvironment(environment);
-    window.setWorkingDirectory(home.path());
-    window.start(QStringLiteral(ORV_EXECUTABLE), {});
-    ASSERT_TRUE(window.waitForStarted());
-    const auto holder = [] {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        return QLockFile(runLockPath()).getLockInfo(&pid, &host, &application) ? pid : 0;
+    // The kernel lists the flock() locks with the process that took them: watched there, the test
+    // takes no lock of its own that a window starting at that moment would find taken.
+    const auto holds = [](const QProcess& window) {
+        QFile locks(QStringLiteral("/proc/locks"));
+        if (!locks.open(QIODevice::ReadOnly))
+            return false;
+        // "1: FLOCK  ADVISORY  READ 4321 fe:00:10953178 0 EOF"
+        const QByteArray pid = QByteArray::number(window.processId());
+        for (const QByteArray& line : locks.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 4 && fields[1] == "FLOCK" && fields[3] == "READ" &&
+                fields[4] == pid)
+                return true;
+        }
+        return false;
     };
-    QDeadlineTimer deadline(30000);
-    while (holder() != window.processId() && !deadline.hasExpired() &&
-           window.state() == QProcess::Running)
-        window.waitForFinished(50);
-    ASSERT_EQ(holder(), window.processId()) << window.readAllStandardError().toStdString();
+    QProcess windows[2];
+    for (QProcess& window : windows) {
+        window.setProcessEnvironment(environment);
+        window.setWorkingDirectory(home.path());
+        window.start(QStringLiteral(ORV_EXECUTABLE), {});
+        ASSERT_TRUE(window.waitForStarted());
+        QDeadlineTimer deadline(30000);
+        while (!holds(window) && !deadline.hasExpired() && window.state() == QProcess::Running)
+            window.waitForFinished(50);
+        ASSERT_TRUE(holds(window)) << window.readAllStandardError().toStdString();
+    }
 
     const QString path = writeFile(
         programFileText({sampleProgram(QStringLiteral("01"), QStringLiteral("Mele"))}, 0));
-    const Run refused = orv({QStringLiteral("--import-programs"), path});
-    EXPECT_EQ(refused.exitCode, 1) << refused.err.toStdString();
-    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("Orv è aperto su questo archivio")))
-        << refused.err.toStdString();
-
-    window.kill();
-    ASSERT_TRUE(window.waitForFinished());
+    for (QProcess& window : windows) {
+        const Run refused = orv({QStringLiteral("--import-programs"), path});
+        EXPECT_EQ(refused.exitCode, 1) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("Orv è aperto su questo archivio")))
+            << refused.err.toStdString();
+        window.kill();
+        ASSERT_TRUE(window.waitForFinished());
+    }
     const Run done = orv({QStringLiteral("--import-programs"), path});
     EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
 }
