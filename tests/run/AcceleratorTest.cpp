@@ -1,8 +1,8 @@
 #include "EvenProgram.h"
 #include "LanguageModule.h"
 #include "ProgramStore.h"
-#include "RunFixture.h"
 #include "WindowTexts.h"
+#include "service/ServiceFixture.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -38,7 +38,7 @@ QString accelerator(const QString& text) {
 
 // The main window in one language, its menus walked and the windows of its entries opened as
 // the operator opens them, each closed again once its controls are read.
-class Accelerators : public RunFixture, public ::testing::WithParamInterface<Language> {
+class Accelerators : public ServiceFixture, public ::testing::WithParamInterface<Language> {
 protected:
     // Pairs kept as the Italian original has them: the two "Co&ntrollo" entries of "&Assistenza"
     // and, on the menu bar, "&Lavorazione" and "&Lingua".
@@ -147,19 +147,11 @@ protected:
         }
     }
 
-    // Started with program 01 in the archive, for the lists to show, and connected to the
-    // controller, so that "&Assistenza" is served; Yes to every question, so that the windows
-    // behind them open.
+    // Connected to the controller, so that "&Assistenza" is served, Yes to every question, so
+    // that the windows behind them open, and program 01 in the archive, for the lists to show.
     void startConnected() {
-        start(QStringLiteral("\"porta_scarti\"=\"0\"\n"));
+        ServiceFixture::startConnected();
         ASSERT_EQ(storeProgram(window->data(), evenProgram()), QString());
-        const auto ready = [this] {
-            return state().machineState.stateCode == "4" && state().boardCode >= 2;
-        };
-        for (int attempt = 0; attempt < 3 && !queryUntil(ready); ++attempt)
-            state().connected = false;
-        ASSERT_TRUE(ready());
-        boxes.answer = true;
     }
 
     // The windows read, by class.
