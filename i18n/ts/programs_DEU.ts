@@ -62,6 +62,10 @@
         <source>Programma in uso alla prossima partenza: %1</source>
         <translation>Programm beim nächsten Start: %1</translation>
     </message>
+    <message>
+        <source>non è un codice di due cifre da 01 a %1</source>
+        <translation>ist kein zweistelliger Code von 01 bis %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEncoding</name>
@@ -214,6 +218,14 @@
     <message>
         <source>%1 non è un file normale: non viene sostituito.</source>
         <translation>%1 ist keine normale Datei: sie wird nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>il numero di programmi &quot;%1&quot; della riga &quot;end&quot; non è un numero</source>
+        <translation>die Anzahl der Programme &quot;%1&quot; in der Zeile &quot;end&quot; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene letto.</source>
+        <translation>%1 ist keine gewöhnliche Datei: sie wird nicht gelesen.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,10 @@
         <source>Programma in uso alla prossima partenza: %1</source>
         <translation>Πρόγραμμα σε χρήση στην επόμενη εκκίνηση: %1</translation>
     </message>
+    <message>
+        <source>non è un codice di due cifre da 01 a %1</source>
+        <translation>δεν είναι διψήφιος κωδικός από 01 έως %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEncoding</name>
@@ -214,6 +218,14 @@
     <message>
         <source>%1 non è un file normale: non viene sostituito.</source>
         <translation>Το %1 δεν είναι κανονικό αρχείο: δεν αντικαθίσταται.</translation>
+    </message>
+    <message>
+        <source>il numero di programmi &quot;%1&quot; della riga &quot;end&quot; non è un numero</source>
+        <translation>ο αριθμός προγραμμάτων &quot;%1&quot; της γραμμής &quot;end&quot; δεν είναι αριθμός</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene letto.</source>
+        <translation>Το %1 δεν είναι κανονικό αρχείο: δεν διαβάζεται.</translation>
     </message>
 </context>
 <context>

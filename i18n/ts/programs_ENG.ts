@@ -62,6 +62,10 @@
         <source>Programma in uso alla prossima partenza: %1</source>
         <translation>Program in use at the next start: %1</translation>
     </message>
+    <message>
+        <source>non è un codice di due cifre da 01 a %1</source>
+        <translation>is not a two-digit code from 01 to %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEncoding</name>
@@ -214,6 +218,14 @@
     <message>
         <source>%1 non è un file normale: non viene sostituito.</source>
         <translation>%1 is not a regular file: it is not replaced.</translation>
+    </message>
+    <message>
+        <source>il numero di programmi &quot;%1&quot; della riga &quot;end&quot; non è un numero</source>
+        <translation>the number of programs &quot;%1&quot; on the &quot;end&quot; line is not a number</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene letto.</source>
+        <translation>%1 is not an ordinary file: it is not read.</translation>
     </message>
 </context>
 <context>

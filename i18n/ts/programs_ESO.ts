@@ -62,6 +62,10 @@
         <source>Programma in uso alla prossima partenza: %1</source>
         <translation>Programa en uso en el próximo arranque: %1</translation>
     </message>
+    <message>
+        <source>non è un codice di due cifre da 01 a %1</source>
+        <translation>no es un código de dos cifras de 01 a %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEncoding</name>
@@ -214,6 +218,14 @@
     <message>
         <source>%1 non è un file normale: non viene sostituito.</source>
         <translation>%1 no es un archivo normal: no se sustituye.</translation>
+    </message>
+    <message>
+        <source>il numero di programmi &quot;%1&quot; della riga &quot;end&quot; non è un numero</source>
+        <translation>el número de programas &quot;%1&quot; de la línea &quot;end&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene letto.</source>
+        <translation>%1 no es un archivo normal: no se lee.</translation>
     </message>
 </context>
 <context>

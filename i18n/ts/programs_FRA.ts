@@ -62,6 +62,10 @@
         <source>Programma in uso alla prossima partenza: %1</source>
         <translation>Programme utilisé au prochain démarrage : %1</translation>
     </message>
+    <message>
+        <source>non è un codice di due cifre da 01 a %1</source>
+        <translation>n&apos;est pas un code à deux chiffres de 01 à %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEncoding</name>
@@ -214,6 +218,14 @@
     <message>
         <source>%1 non è un file normale: non viene sostituito.</source>
         <translation>%1 n&apos;est pas un fichier ordinaire : il n&apos;est pas remplacé.</translation>
+    </message>
+    <message>
+        <source>il numero di programmi &quot;%1&quot; della riga &quot;end&quot; non è un numero</source>
+        <translation>le nombre de programmes &quot;%1&quot; de la ligne &quot;end&quot; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene letto.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire : il n&apos;est pas lu.</translation>
     </message>
 </context>
 <context>

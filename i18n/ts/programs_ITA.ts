@@ -62,6 +62,10 @@
         <source>Programma in uso alla prossima partenza: %1</source>
         <translation>Programma in uso alla prossima partenza: %1</translation>
     </message>
+    <message>
+        <source>non è un codice di due cifre da 01 a %1</source>
+        <translation>non è un codice di due cifre da 01 a %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEncoding</name>
@@ -214,6 +218,14 @@
     <message>
         <source>%1 non è un file normale: non viene sostituito.</source>
         <translation>%1 non è un file normale: non viene sostituito.</translation>
+    </message>
+    <message>
+        <source>il numero di programmi &quot;%1&quot; della riga &quot;end&quot; non è un numero</source>
+        <translation>il numero di programmi &quot;%1&quot; della riga &quot;end&quot; non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene letto.</source>
+        <translation>%1 non è un file normale: non viene letto.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,10 @@
         <source>Programma in uso alla prossima partenza: %1</source>
         <translation>Programa em uso no próximo arranque: %1</translation>
     </message>
+    <message>
+        <source>non è un codice di due cifre da 01 a %1</source>
+        <translation>não é um código de dois algarismos de 01 a %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEncoding</name>
@@ -214,6 +218,14 @@
     <message>
         <source>%1 non è un file normale: non viene sostituito.</source>
         <translation>%1 não é um ficheiro normal: não é substituído.</translation>
+    </message>
+    <message>
+        <source>il numero di programmi &quot;%1&quot; della riga &quot;end&quot; non è un numero</source>
+        <translation>o número de programas &quot;%1&quot; da linha &quot;end&quot; não é um número</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale: non viene letto.</source>
+        <translation>%1 não é um ficheiro normal: não é lido.</translation>
     </message>
 </context>
 <context>

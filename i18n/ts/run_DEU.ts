@@ -378,8 +378,8 @@ Die Summen wurden nicht genullt. Nach Behebung der Ursache F9 drücken: liest di
         <translation>Orv ist mit diesem Archiv geöffnet: Orv schließen und den Befehl wiederholen.</translation>
     </message>
     <message>
-        <source>Il file di blocco %1 non si crea.</source>
-        <translation>Die Sperrdatei %1 lässt sich nicht anlegen.</translation>
+        <source>Il file di blocco %1 non si apre: %2</source>
+        <translation>Die Sperrdatei %1 lässt sich nicht öffnen: %2</translation>
     </message>
 </context>
 <context>

@@ -378,8 +378,8 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <translation>Το Orv είναι ανοιχτό σε αυτό το αρχείο: κλείστε το Orv και επαναλάβετε την εντολή.</translation>
     </message>
     <message>
-        <source>Il file di blocco %1 non si crea.</source>
-        <translation>Το αρχείο κλειδώματος %1 δεν δημιουργείται.</translation>
+        <source>Il file di blocco %1 non si apre: %2</source>
+        <translation>Το αρχείο κλειδώματος %1 δεν ανοίγει: %2</translation>
     </message>
 </context>
 <context>

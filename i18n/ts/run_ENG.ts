@@ -378,8 +378,8 @@ The totals were not zeroed. Once the cause is removed, press F9: it reads the sa
         <translation>Orv is open on this archive: close Orv and repeat the command.</translation>
     </message>
     <message>
-        <source>Il file di blocco %1 non si crea.</source>
-        <translation>The lock file %1 cannot be created.</translation>
+        <source>Il file di blocco %1 non si apre: %2</source>
+        <translation>The lock file %1 cannot be opened: %2</translation>
     </message>
 </context>
 <context>

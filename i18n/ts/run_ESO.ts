@@ -378,8 +378,8 @@ Los totales no se han puesto a cero. Eliminada la causa, pulse F9: vuelve a leer
         <translation>Orv está abierto en este archivo: cierre Orv y repita el comando.</translation>
     </message>
     <message>
-        <source>Il file di blocco %1 non si crea.</source>
-        <translation>El archivo de bloqueo %1 no se puede crear.</translation>
+        <source>Il file di blocco %1 non si apre: %2</source>
+        <translation>El archivo de bloqueo %1 no se abre: %2</translation>
     </message>
 </context>
 <context>

@@ -378,8 +378,8 @@ Les totaux n&apos;ont pas été remis à zéro. Une fois la cause éliminée, ap
         <translation>Orv est ouvert sur cette archive : fermez Orv et répétez la commande.</translation>
     </message>
     <message>
-        <source>Il file di blocco %1 non si crea.</source>
-        <translation>Le fichier de verrou %1 ne se crée pas.</translation>
+        <source>Il file di blocco %1 non si apre: %2</source>
+        <translation>Le fichier de verrou %1 ne s&apos;ouvre pas : %2</translation>
     </message>
 </context>
 <context>

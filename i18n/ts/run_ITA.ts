@@ -378,8 +378,8 @@ I totali non sono stati azzerati. Rimossa la causa, premere F9: rilegge gli stes
         <translation>Orv è aperto su questo archivio: chiudere Orv e ripetere il comando.</translation>
     </message>
     <message>
-        <source>Il file di blocco %1 non si crea.</source>
-        <translation>Il file di blocco %1 non si crea.</translation>
+        <source>Il file di blocco %1 non si apre: %2</source>
+        <translation>Il file di blocco %1 non si apre: %2</translation>
     </message>
 </context>
 <context>

@@ -378,8 +378,8 @@ Os totais não foram zerados. Eliminada a causa, prima F9: volta a ler os mesmos
         <translation>O Orv está aberto neste arquivo: feche o Orv e repita o comando.</translation>
     </message>
     <message>
-        <source>Il file di blocco %1 non si crea.</source>
-        <translation>O ficheiro de bloqueio %1 não se cria.</translation>
+        <source>Il file di blocco %1 non si apre: %2</source>
+        <translation>O ficheiro de bloqueio %1 não abre: %2</translation>
     </message>
 </context>
 <context>
