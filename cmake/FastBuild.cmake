@@ -31,12 +31,15 @@ if(ORV_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # either time macro), and must not refuse a result because the header, made again at every
     # build, is newer than the compilation's start (include_file_mtime/ctime). Depend mode takes
     # the headers from the compiler's dependency file instead of running the preprocessor once
-    # more for every object it has not seen, which is every object on a new machine. The inode cache keeps the hash of each precompiled
-    # header (some hundred megabytes) instead of reading it again for every object.
+    # more for every object it has not seen, which is every object on a new machine. The inode
+    # cache keeps the hash of each precompiled header (some hundred megabytes) instead of reading
+    # it again for every object. Paths under the source tree are hashed relative to it, and the
+    # working folder not at all, so that build folders inside the tree share their objects.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         CCACHE_DEPEND=true CCACHE_INODECACHE=true
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true
         ${ORV_CCACHE})
 endif()
 
