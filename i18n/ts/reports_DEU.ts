@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Totale Generale</source>
-        <translation>Gesamtsumme</translation>
+        <translation>Endsumme</translation>
     </message>
     <message>
         <source>Totale Partita</source>

@@ -60,7 +60,7 @@
     <message>
         <source>Password di servizio accettata, ma resta in chiaro nelle impostazioni: non si è potuta sostituire con la sua impronta.
 %1</source>
-        <translation>Ο κωδικός σέρβις έγινε δεκτός, αλλά παραμένει σε απλό κείμενο στις ρυθμίσεις: δεν ήταν δυνατό να αντικατασταθεί από το αποτύπωμά του.
+        <translation>Ο κωδικός συντήρησης έγινε δεκτός, αλλά παραμένει σε απλό κείμενο στις ρυθμίσεις: δεν ήταν δυνατό να αντικατασταθεί από το αποτύπωμά του.
 %1</translation>
     </message>
 </context>
@@ -75,7 +75,7 @@
     <name>ServicePassword</name>
     <message>
         <source>La password di servizio memorizzata è danneggiata: nessuna password apre l&apos;installazione. Scriverla di nuovo in chiaro come &quot;%1&quot; nelle impostazioni.</source>
-        <translation>Ο αποθηκευμένος κωδικός σέρβις είναι κατεστραμμένος: κανένας κωδικός δεν ανοίγει την εγκατάσταση. Γράψτε τον ξανά σε απλό κείμενο ως &quot;%1&quot; στις ρυθμίσεις.</translation>
+        <translation>Ο αποθηκευμένος κωδικός συντήρησης είναι κατεστραμμένος: κανένας κωδικός δεν ανοίγει την εγκατάσταση. Γράψτε τον ξανά σε απλό κείμενο ως &quot;%1&quot; στις ρυθμίσεις.</translation>
     </message>
 </context>
 <context>
@@ -385,7 +385,7 @@ La chiave è mostrata solo ora: copiarla e conservarla. Vale dopo &quot;Salva&qu
     <name>Tpasswd</name>
     <message>
         <source>Password Accesso Servizio</source>
-        <translation>Κωδικός πρόσβασης σέρβις</translation>
+        <translation>Κωδικός πρόσβασης συντήρησης</translation>
     </message>
     <message>
         <source>Password</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Totale generale</source>
-        <translation>Gesamtsumme</translation>
+        <translation>Endsumme</translation>
     </message>
     <message>
         <source>Qualità</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Blocco alimentazione</source>
-        <translation>Feed blocked</translation>
+        <translation>Feed stopped</translation>
     </message>
     <message>
         <source>Allarme qualità</source>

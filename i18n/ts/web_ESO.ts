@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Blocco alimentazione</source>
-        <translation>Bloqueo de alimentación</translation>
+        <translation>Alimentación bloqueada</translation>
     </message>
     <message>
         <source>Allarme qualità</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Blocco alimentazione</source>
-        <translation>Blocage de l&apos;alimentation</translation>
+        <translation>Alimentation bloquée</translation>
     </message>
     <message>
         <source>Allarme qualità</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Blocco alimentazione</source>
-        <translation>Bloqueio da alimentação</translation>
+        <translation>Alimentação bloqueada</translation>
     </message>
     <message>
         <source>Allarme qualità</source>

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportTexts{"FRA", "BON DE LIVRAISON",
                                   "N° d'enregistrement :", "Total général",
                                   "Programme :", "RAPPORT D'INSTALLATION", "Nombre de godets ="},
-                      ReportTexts{"DEU", "LIEFERSCHEIN", "Registriernummer:", "Gesamtsumme",
+                      ReportTexts{"DEU", "LIEFERSCHEIN", "Registriernummer:", "Endsumme",
                                   "Programm:", "INSTALLATIONSBERICHT", "Anzahl Schalen ="},
                       ReportTexts{"ELL", "ΔΕΛΤΙΟ ΑΠΟΣΤΟΛΗΣ", "Αρ. καταχώρισης:", "Γενικό σύνολο",
                                   "Πρόγραμμα:", "ΑΝΑΦΟΡΑ ΕΓΚΑΤΑΣΤΑΣΗΣ", "Πλήθος κυπέλλων ="}),

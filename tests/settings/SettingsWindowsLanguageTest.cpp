@@ -35,7 +35,7 @@ constexpr Language kLanguages[] = {
      "Mot de passe d'accès au service", "Entrer"},
     {"DEU", "Installation", "Speichern", "deaktiviert", "TARA/SCHALE", "Passwort Servicezugang",
      "Anmelden"},
-    {"ELL", "Εγκατάσταση", "Αποθήκευση", "ανενεργή", "ΑΠΟΒΑΡΟ/ΚΥΠΕΛΛΟ", "Κωδικός πρόσβασης σέρβις",
+    {"ELL", "Εγκατάσταση", "Αποθήκευση", "ανενεργή", "ΑΠΟΒΑΡΟ/ΚΥΠΕΛΛΟ", "Κωδικός πρόσβασης συντήρησης",
      "Είσοδος"},
 };
 
