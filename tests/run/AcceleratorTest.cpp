@@ -25,6 +25,10 @@ struct Language {
     const char* module;
 };
 
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.name;
+}
+
 // The letter after the "&" of a text, folded so that "&S" and "&s" are the same key; none when
 // the text has no accelerator ("&&" is a plain "&").
 QString accelerator(const QString& text) {
@@ -53,13 +57,19 @@ protected:
         return false;
     }
 
-    // Fails on two texts of one group (a menu, a window) with the same accelerator.
+    // Fails on two texts of one group (a menu, a window) with the same accelerator, and on a
+    // Greek accelerator that is not a Latin letter: the operator types it on a Latin keyboard
+    // whatever the layout in force.
     void expectDistinct(const QString& group, const QStringList& texts) {
         std::map<QString, QString> taken;
+        const bool greek = QLatin1String(GetParam().module) == QLatin1String("ELL");
         for (const QString& text : texts) {
             const QString key = accelerator(text);
             if (key.isEmpty())
                 continue;
+            if (greek && !(key[0] >= u'a' && key[0] <= u'z') && !(key[0] >= u'0' && key[0] <= u'9'))
+                ADD_FAILURE() << GetParam().name << ", " << group.toStdString() << ": \""
+                              << text.toStdString() << "\" has a key off the Latin keyboard";
             const auto [at, fresh] = taken.emplace(key, text);
             if (!fresh && !keptInItalian(at->second, text))
                 ADD_FAILURE() << GetParam().name << ", " << group.toStdString() << ": \""
