@@ -46,6 +46,12 @@ TotalsChart::TotalsChart(QWidget& page, int quality) {
     // Qt shortens a label to "…" as soon as its slot looks narrow, even an upright one that
     // fits; a calibre's name is read whole or not at all.
     calibres_->setTruncateLabels(false);
+    // Qt hides a label at either end of the axis that reaches a pixel past the plot, and an
+    // upright label is as wide as its font is high: in the first run's 1280x800 window a
+    // calibre's slot is narrower than a line of text, so the names are drawn a size smaller.
+    QFont names = calibres_->labelsFont();
+    names.setPointSizeF(names.pointSizeF() * 0.7);
+    calibres_->setLabelsFont(names);
     percent_ = new QValueAxis;
     percent_->setObjectName(QStringLiteral("PercentualiQ%1").arg(quality));
     percent_->setTickType(QValueAxis::TicksFixed);

@@ -41,11 +41,12 @@ protected:
         window->hooks().showTotals();
         QApplication::processEvents();
     }
-    // Every text the chart draws: the axes' labels.
+    // Every text the chart draws: the axes' labels (Qt hides a label it will not draw).
     QStringList drawnTexts() {
         QStringList texts;
         for (const QGraphicsItem* item : chart().scene()->items()) {
-            if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (text && text->isVisible())
                 texts << text->toPlainText();
         }
         return texts;
@@ -69,13 +70,14 @@ TEST_F(TotalsChartInTheRun, NamedCalibresAreDrawnWholeAndTheScaleFollowsTheHighe
         QStringLiteral("90-95"),  QStringLiteral("95-100"), QStringLiteral("100-05"),
         QStringLiteral("105-10"), QStringLiteral("110-15"), QStringLiteral("115-20"),
         QStringLiteral("120+")};
+    window->resize(1280, 800); // the first run's window, where the chart is at its narrowest
     showNames(names);
     showGrams({100, 300, 450, 150}); // 45 % at most
     EXPECT_EQ(percent().max(), 50);
     EXPECT_EQ(percent().tickCount(), 6);
     EXPECT_EQ(categories(), (names + QStringList{QStringLiteral("14"), QStringLiteral("15")}));
     const QStringList drawn = drawnTexts();
-    for (const QString& name : names)
+    for (const QString& name : names + QStringList{QStringLiteral("15")})
         EXPECT_TRUE(drawn.contains(name))
             << qPrintable(name) << " not drawn whole among " << qPrintable(drawn.join(u'|'));
     EXPECT_TRUE(drawn.contains(QStringLiteral("50%"))) << qPrintable(drawn.join(u'|'));
