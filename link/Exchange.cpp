@@ -106,10 +106,8 @@ bool ReadReply(IPort& port, long timeoutUnits, const std::string& marker, std::s
     };
     std::string piece;
     do {
-        // With nothing there the read's own wait would wake the thread once more for nothing;
-        // stillWaiting sleeps until bytes come instead.
-        const bool heard =
-            port.InputPending() && port.Read(piece, static_cast<int>(IPort::kBufferSize));
+        // With nothing there stillWaiting sleeps until bytes come.
+        const bool heard = port.ReadPending(piece);
         if (heard) {
             heardAt = LinkClock::now();
             collected += piece;

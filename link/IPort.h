@@ -32,4 +32,11 @@ public:
     // True once the line can carry nothing more (never opened, hung up, unplugged, or closed
     // under a running exchange), so that nobody waits out a time-out on it.
     virtual bool LineLost() const { return false; }
+
+    // What is there to read now, in one read of up to kBufferSize bytes, without the read's own
+    // wait when nothing is: each such wait wakes the reading thread for nothing. True when bytes
+    // came.
+    bool ReadPending(std::string& out) {
+        return InputPending() && Read(out, static_cast<int>(kBufferSize));
+    }
 };

@@ -124,8 +124,7 @@ void cPellix::dropLateInput() {
     auto quietSince = LinkClock::now();
     std::string late;
     while (LinkClock::now() < limit && !port_->LineLost()) {
-        // Asked first, because a read with nothing there waits, and wakes the thread, for nothing.
-        if (port_->InputPending() && port_->Read(late, static_cast<int>(IPort::kBufferSize))) {
+        if (port_->ReadPending(late)) {
             quietSince = LinkClock::now();
         } else if (LinkClock::now() - quietSince >= quietFor) {
             return;
@@ -182,7 +181,7 @@ std::optional<std::string> cPellix::readAnswer(char letter, Fields fields) {
             awaitRestOfAnswer(linkUnits(lineTimeUnits(answerLength - pending.size(), baud_, {})),
                               deadline);
         }
-        if (port_->InputPending() && port_->Read(piece, static_cast<int>(IPort::kBufferSize))) {
+        if (port_->ReadPending(piece)) {
             pending += piece;
             for (auto end = pending.find('\r'); end != std::string::npos;
                  end = pending.find('\r')) {
